@@ -1,0 +1,28 @@
+#pragma once
+
+namespace zem {
+
+// Music scenes, numbered as the settings file names them.
+namespace MusicScene {
+inline constexpr int kSilence = 0;
+inline constexpr int kTitle = 1;
+inline constexpr int kTown = 2;
+inline constexpr int kMaze = 10;
+inline constexpr int kMazeTopFloor = 11;
+inline constexpr int kPartyWipedOut = 17;
+}  // namespace MusicScene
+
+// Background music as the rules see it: one piece per scene, scene 0 stops playing.
+class Music {
+  public:
+    virtual ~Music() = default;
+    virtual void PlayScene(int scene) = 0;
+};
+
+// Plays nothing; used until a synthesiser is configured, and where sound is unwanted.
+class SilentMusic final : public Music {
+  public:
+    void PlayScene(int) override {}
+};
+
+}  // namespace zem

@@ -1,0 +1,19 @@
+#include "config/settings_store.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace zem {
+
+std::int16_t ReadInt16(const SettingsStore& store, std::string_view section, std::string_view key,
+                       std::int16_t fallback) {
+    const std::optional<std::string> text = store.Read(section, key);
+    if (!text)
+        return fallback;
+    std::int16_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [parsed, error] = std::from_chars(text->data(), end, value);
+    return error == std::errc{} && parsed == end ? value : fallback;
+}
+
+}  // namespace zem

@@ -1,0 +1,119 @@
+#include "core/cp932.h"
+
+#include <errno.h>
+#include <iconv.h>
+
+#include <stdexcept>
+
+namespace zem {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+        }
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts all of `input`; each byte that cannot be converted is handed to `onInvalid`, which
+    // appends its stand-in, and conversion resumes after it.
+    template <typename OnInvalid>
+    std::string Convert(std::string_view input, std::size_t invalidLength, OnInvalid onInvalid) {
+        std::string output;
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[256];
+        while (inLeft > 0) {
+            char* out = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
+            output.append(buffer, static_cast<std::size_t>(out - buffer));
+            if (result != static_cast<std::size_t>(-1) || errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (a truncated sequence at the end): skip the offending unit.
+            const std::size_t skip = std::min(inLeft, SequenceLength(in, inLeft, invalidLength));
+            onInvalid(output, std::string_view(in, skip));
+            in += skip;
+            inLeft -= skip;
+            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return output;
+    }
+
+  private:
+    // For UTF-8 input an invalid unit is one whole character; for CP932 input a single byte.
+    static std::size_t SequenceLength(const char* at, std::size_t left, std::size_t fixedLength) {
+        if (fixedLength != 0)
+            return fixedLength;
+        const auto lead = static_cast<unsigned char>(*at);
+        std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 1;
+        return std::min(length, left);
+    }
+
+    iconv_t handle_;
+};
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view bytes) {
+    if (bytes.empty())
+        return {};
+    Converter converter("UTF-8", "CP932");
+    return converter.Convert(
+        bytes, 1, [](std::string& out, std::string_view) { out.append(kReplacementCharacter); });
+}
+
+std::string Utf8ToCp932(std::string_view text) {
+    if (text.empty())
+        return {};
+    Converter converter("CP932", "UTF-8");
+    return converter.Convert(text, 0,
+                             [](std::string& out, std::string_view) { out.push_back('?'); });
+}
+
+CharacterCodes Utf8ToCharacterCodes(std::string_view text) {
+    CharacterCodes result;
+    Converter converter("CP932", "UTF-8");
+    const std::string bytes =
+        converter.Convert(text, 0, [&result](std::string& out, std::string_view) {
+            out.push_back('?');
+            result.exact = false;
+        });
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const bool doubleByte =
+            ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
+            i + 1 < bytes.size();
+        if (doubleByte) {
+            const auto trail = static_cast<unsigned char>(bytes[++i]);
+            result.codes.push_back(static_cast<std::uint16_t>(lead << 8 | trail));
+        } else {
+            result.codes.push_back(lead);
+        }
+    }
+    return result;
+}
+
+std::string CharacterCodesToUtf8(const std::vector<std::uint16_t>& codes) {
+    std::string bytes;
+    for (const std::uint16_t code : codes) {
+        if (code == 0)
+            continue;
+        if (code > 0xFF)
+            bytes.push_back(static_cast<char>(code >> 8));
+        bytes.push_back(static_cast<char>(code & 0xFF));
+    }
+    return Cp932ToUtf8(bytes);
+}
+
+}  // namespace zem

@@ -1,0 +1,62 @@
+#include "data/data_folder.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+namespace zem {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsWritableFolder(const fs::path& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path PerUserFolder(const DataFolderChoice& choice) {
+    const fs::path base = !choice.xdgDataHome.empty() ? fs::path(choice.xdgDataHome)
+                                                      : fs::path(choice.home) / ".local" / "share";
+    return base / "zem";
+}
+
+}  // namespace
+
+std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::string& error) {
+    std::error_code failure;
+    if (choice.requested) {
+        fs::create_directories(*choice.requested, failure);
+        if (failure || !fs::is_directory(*choice.requested)) {
+            error =
+                "cannot use data folder " + choice.requested->string() + ": " + failure.message();
+            return std::nullopt;
+        }
+        return DataFolder{*choice.requested};
+    }
+
+    const DataFolder installed{choice.programFolder};
+    if (fs::exists(installed.Database()) && IsWritableFolder(choice.programFolder)) {
+        return installed;
+    }
+
+    if (choice.xdgDataHome.empty() && choice.home.empty()) {
+        error = "neither XDG_DATA_HOME nor HOME is set, and the program folder cannot be written";
+        return std::nullopt;
+    }
+    const DataFolder perUser{PerUserFolder(choice)};
+    fs::create_directories(perUser.folder, failure);
+    if (failure) {
+        error = "cannot create " + perUser.folder.string() + ": " + failure.message();
+        return std::nullopt;
+    }
+    if (!fs::exists(perUser.Database()) && fs::exists(installed.Database())) {
+        fs::copy_file(installed.Database(), perUser.Database(), failure);
+        if (failure) {
+            error = "cannot copy the default database to " + perUser.folder.string() + ": " +
+                    failure.message();
+            return std::nullopt;
+        }
+    }
+    return perUser;
+}
+
+}  // namespace zem

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zem {
+
+// The files of one player's game, kept together in one folder.
+struct DataFolder {
+    std::filesystem::path folder;
+
+    std::filesystem::path SaveFile() const { return folder / "ZEM1.DAT"; }
+    std::filesystem::path Database() const { return folder / "ZEM2.DAT"; }
+    std::filesystem::path Settings() const { return folder / "ZEM.ini"; }
+};
+
+struct DataFolderChoice {
+    // An explicit folder (--data-dir); used as it is.
+    std::optional<std::filesystem::path> requested;
+    // The folder of the executable, which also holds the installed default content.
+    std::filesystem::path programFolder;
+    // $XDG_DATA_HOME, or empty when unset.
+    std::string xdgDataHome;
+    // $HOME, for the XDG default when XDG_DATA_HOME is unset.
+    std::string home;
+};
+
+// Where the game keeps its files: the requested folder; else the program's folder when it holds
+// ZEM2.DAT and may be written; else the per-user folder, created and seeded with the default
+// database when it has none. Returns nothing, with `error` filled in, when no folder can be made.
+std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::string& error);
+
+}  // namespace zem

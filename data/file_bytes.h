@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zem {
+
+// The whole file, or nothing when it does not exist. Other read failures are described in `error`.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file, std::string& error);
+
+// Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new file
+// whole: the bytes go to a temporary file beside it, are flushed to disk, and the temporary file is
+// renamed over the old one. When `backup` is not empty, the previous file is kept there. Returns ""
+// or what went wrong.
+std::string ReplaceFileAtomically(const std::filesystem::path& file,
+                                  const std::vector<std::uint8_t>& bytes,
+                                  const std::filesystem::path& backup);
+
+}  // namespace zem

@@ -1,0 +1,82 @@
+#include "data/game_database.h"
+
+#include "core/binary_io.h"
+#include "core/character_layout.h"
+#include "data/file_bytes.h"
+#include "data/name_codes.h"
+
+namespace zem {
+namespace {
+
+// How many name code positions the database uses for each name.
+constexpr int kNameALastPosition = 30;
+constexpr int kNameBLastPosition = 20;
+
+template <typename Record>
+void AppendDecodedNames(Record& record) {
+    record.name += DecodeNameCodes(record.nameCodes, 1, kNameALastPosition);
+    record.altName += DecodeNameCodes(record.altNameCodes, 1, kNameBLastPosition);
+}
+
+}  // namespace
+
+DatabaseImage DecodeDatabase(const std::vector<std::uint8_t>& bytes, GameDatabase& db) {
+    ByteReader reader(bytes);
+    VisitTables(reader, db);
+    DatabaseImage image;
+    image.missingBytes = reader.MissingBytes();
+    image.extraBytes = reader.Position() < bytes.size() ? bytes.size() - reader.Position() : 0;
+    return image;
+}
+
+std::vector<std::uint8_t> EncodeDatabase(const GameDatabase& db) {
+    ByteWriter writer;
+    VisitTables(writer, db);
+    return writer.Take();
+}
+
+void RebuildNames(GameDatabase& db) {
+    // Entry 0 of each table is a placeholder and keeps whatever it holds.
+    for (int number = 1; number < db.monsters.Size(); ++number)
+        AppendDecodedNames(*db.monsters.Find(number));
+    for (int number = 1; number < db.items.Size(); ++number)
+        AppendDecodedNames(*db.items.Find(number));
+}
+
+std::string LoadGameDatabase(const std::filesystem::path& file, GameDatabase& db) {
+    std::string error;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
+    db = GameDatabase{};
+    const DatabaseImage image = DecodeDatabase(bytes, db);
+    RebuildNames(db);
+
+    if (!error.empty())
+        return error + "\n";
+    if (bytes.empty())
+        return file.string() + " is missing or empty: the game has no content\n";
+    if (image.missingBytes > 0) {
+        return file.string() + " is " + std::to_string(image.missingBytes) +
+               " bytes short: the missing tables read as zeros\n";
+    }
+    if (image.extraBytes > 0) {
+        return file.string() + " has " + std::to_string(image.extraBytes) +
+               " bytes after its last table\n";
+    }
+    return {};
+}
+
+FloorEncounterList BuildFloorEncounterList(const GameDatabase& db, int floor) {
+    FloorEncounterList list;
+    for (int row = 1; row < db.encounters.kRows; ++row) {
+        if (db.encounters.At(row, EncounterColumn::kFloor) != floor)
+            continue;
+        if (static_cast<int>(list.entries.size()) < FloorEncounterList::kCapacity) {
+            list.entries.push_back(db.encounters.At(row, EncounterColumn::kNumber));
+        } else {
+            ++list.overflow;
+        }
+    }
+    return list;
+}
+
+}  // namespace zem

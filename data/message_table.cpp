@@ -1,0 +1,88 @@
+#include "data/message_table.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace zem {
+namespace {
+
+std::string Unescape(std::string_view text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[++i];
+            result.push_back(next == 'n' ? '\n' : next);
+        } else {
+            result.push_back(text[i]);
+        }
+    }
+    return result;
+}
+
+std::string Escape(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '\n') {
+            result += "\\n";
+        } else if (c == '\\') {
+            result += "\\\\";
+        } else {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+MessageTable MessageTable::Load(const std::filesystem::path& file, std::string& problems) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return Parse(contents.str(), problems);
+}
+
+MessageTable MessageTable::Parse(std::string_view contents, std::string& problems) {
+    MessageTable table;
+    int lineNumber = 0;
+    while (!contents.empty()) {
+        const std::size_t end = contents.find('\n');
+        std::string_view line = contents.substr(0, end);
+        contents = end == std::string_view::npos ? std::string_view{} : contents.substr(end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+
+        const std::size_t tab = line.find('\t');
+        int number = 0;
+        const auto [parsed, error] =
+            std::from_chars(line.data(), line.data() + line.size(), number);
+        if (tab == std::string_view::npos || error != std::errc{} || parsed != line.data() + tab) {
+            problems +=
+                "line " + std::to_string(lineNumber) + ": expected a number, a tab and a text\n";
+            continue;
+        }
+        table.Set(number, Unescape(line.substr(tab + 1)));
+    }
+    return table;
+}
+
+std::string_view MessageTable::Text(int number) const {
+    const auto found = texts_.find(number);
+    return found == texts_.end() ? std::string_view{} : std::string_view{found->second};
+}
+
+std::string MessageTable::Serialize() const {
+    std::string result;
+    for (const auto& [number, text] : texts_) {
+        result += std::to_string(number) + '\t' + Escape(text) + '\n';
+    }
+    return result;
+}
+
+}  // namespace zem

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/music.h"
+#include "core/party.h"
+#include "core/random.h"
+#include "data/game_database.h"
+#include "data/message_table.h"
+#include "data/save_file.h"
+#include "game/ui.h"
+
+namespace zem {
+
+struct ProgramVersion {
+    std::int16_t major;
+    std::int16_t minor;
+    std::int16_t revision;
+    friend bool operator==(const ProgramVersion&, const ProgramVersion&) = default;
+};
+
+inline constexpr ProgramVersion kProgramVersion{1, 1, 6};
+
+// Where the party is and what works on it in the maze.
+struct MazeState {
+    // -1 in town, 1..21 in the maze, 0 while a wiped-out party is brought back.
+    std::int16_t currentFloor = -1;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t facing = 0;  // 0 north, 1 east, 2 south, 3 west
+    std::int16_t previousX = 0;
+    std::int16_t previousY = 0;
+    std::int32_t stepsSinceEncounter = 0;
+    // Party magic: 1 identify, 4 levitation, 64 and 128 protection, 256 compass.
+    std::int32_t magicFlags = 0;
+    FloorEncounterList encounters;
+};
+
+// What the main window is doing in a battle.
+namespace MainMode {
+inline constexpr std::int16_t kNoBattle = 0;
+inline constexpr std::int16_t kCommandInput = 1;
+inline constexpr std::int16_t kRound = 2;
+inline constexpr std::int16_t kChest = 3;
+}  // namespace MainMode
+
+// Everything the running game changes. Rules take it by reference; there is no other game state.
+class Game {
+  public:
+    Game(Ui& ui, Music& music, std::uint64_t seed) : ui(ui), music(music), random(seed) {}
+
+    Ui& ui;
+    Music& music;
+    Random random;
+
+    GameDatabase database;
+    MessageTable messages;
+    SaveState save;
+    SaveFile saveFile;
+
+    Party party;
+    MazeState maze;
+    std::int16_t mainMode = MainMode::kNoBattle;
+    // Seconds since midnight when the main window opened; timed maze events count from it.
+    std::int32_t startTime = 0;
+    // Words the maze inhabitants understand, in the order of the message table.
+    std::vector<std::string> conversationKeywords;
+
+    Roster& roster() { return save.roster; }
+    const Roster& roster() const { return save.roster; }
+};
+
+}  // namespace zem

@@ -1,0 +1,39 @@
+#include "game/party_rules.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zem {
+
+void RebuildParty(Game& game) {
+    Roster& roster = game.roster();
+    std::vector<std::int16_t> members;
+    for (std::int16_t slot = 1; slot < kRosterSlots; ++slot) {
+        const Character& character = roster[slot];
+        if (character.slot != 0 && character.floor == game.maze.currentFloor &&
+            character.partyId == game.party.number) {
+            members.push_back(slot);
+        }
+    }
+
+    std::int16_t nextBehind = kMaxPartySize + 1;
+    for (const std::int16_t slot : members) {
+        if (roster[slot].conditions & kIncapacitatingConditions) {
+            roster[slot].partyPosition = nextBehind++;
+        }
+    }
+    std::stable_sort(members.begin(), members.end(), [&roster](std::int16_t a, std::int16_t b) {
+        return roster[a].partyPosition < roster[b].partyPosition;
+    });
+
+    // More than six matching characters can only come from a damaged save; the first six march.
+    game.party.count = std::min<int>(static_cast<int>(members.size()), kMaxPartySize);
+    game.party.members.fill(0);
+    for (int position = 1; position <= game.party.count; ++position) {
+        const std::int16_t slot = members[position - 1];
+        game.party.members[position] = slot;
+        roster[slot].partyPosition = static_cast<std::int16_t>(position);
+    }
+}
+
+}  // namespace zem

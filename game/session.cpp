@@ -1,0 +1,210 @@
+#include "game/session.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "game/party_rules.h"
+#include "items/item_slots.h"
+
+namespace zem {
+namespace {
+
+// Message numbers of the texts used here.
+constexpr int kEndingFirstMessage = 200;
+constexpr int kEndingLastMessage = 205;
+constexpr int kPartyWipedOutMessage = 1060;
+constexpr int kKeywordMessages[] = {9500, 9501};
+
+// Carried home, it ends the story.
+constexpr int kFinalTrophyItem = 845;
+constexpr std::int32_t kEndingHonour = 0x10;
+
+constexpr int kRollForRareEnding = 27;
+constexpr int kStartedBeforeSlot = 19;
+constexpr int kFirstMazeEventSlot = 34;
+constexpr int kLastMazeEventSlot = 37;
+
+// Conditions that wear off in town, and those that keep a member out of the town party.
+constexpr std::int32_t kHealedInTown = Condition::kPoisoned | Condition::kAfraid |
+                                       Condition::kFrozen | Condition::kShocked |
+                                       Condition::kBlind | Condition::kCharmed;
+constexpr std::int32_t kStaysBehindInTown =
+    Condition::kParalysed | Condition::kFly | Condition::kCarrot | Condition::kDiseased |
+    Condition::kStoned | Condition::kDead | Condition::kAshes | Condition::kLost;
+
+const char* const kVersionSection = "Version";
+
+std::int32_t SecondsSinceMidnight() {
+    const auto now = std::chrono::system_clock::now();
+    const auto midnight = std::chrono::floor<std::chrono::days>(now);
+    return static_cast<std::int32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(now - midnight).count());
+}
+
+std::vector<std::string> SplitAtCommas(std::string_view text) {
+    std::vector<std::string> words;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        if (!text.substr(0, comma).empty())
+            words.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return words;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+void ClearMazeEventSlots(Game& game) {
+    for (int slot = kFirstMazeEventSlot; slot <= kLastMazeEventSlot; ++slot) {
+        game.save.gameState[slot] = 0;
+    }
+}
+
+// Calls `action` with the roster record of every party member, in marching order.
+template <typename Action>
+void ForEachMember(Game& game, Action action) {
+    for (int position = 1; position <= game.party.count; ++position) {
+        const int slot = game.party.members[position];
+        if (slot >= 1 && slot < kRosterSlots)
+            action(game.roster()[slot]);
+    }
+}
+
+// A party leaving the maze for good: the bodies stay at the party's square.
+void LeaveMembersWhereTheyStand(Game& game) {
+    ForEachMember(game, [&game](Character& member) {
+        member.posX = game.maze.x;
+        member.posY = game.maze.y;
+        member.floor = game.maze.currentFloor;
+        member.ac = member.baseAC;
+    });
+}
+
+void ShowEndingIfTrophyCarried(Game& game) {
+    bool ended = false;
+    ForEachMember(game, [&ended](Character& member) {
+        if (!ended)
+            ended = TakeItem(member, kFinalTrophyItem);
+    });
+    if (!ended)
+        return;
+    for (int message = kEndingFirstMessage; message <= kEndingLastMessage; ++message) {
+        game.ui.Notice("", game.messages.Text(message));
+    }
+    ForEachMember(game, [](Character& member) { member.honours |= kEndingHonour; });
+}
+
+}  // namespace
+
+std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
+                      const std::filesystem::path& messageFile) {
+    const ProgramVersion stored{ReadInt16(settings, kVersionSection, "Major", 0),
+                                ReadInt16(settings, kVersionSection, "Minor", 0),
+                                ReadInt16(settings, kVersionSection, "Revision", 0)};
+
+    std::string problems = game.saveFile.Open(folder.SaveFile(), game.save);
+    problems += LoadGameDatabase(folder.Database(), game.database);
+    std::string messageProblems;
+    game.messages = MessageTable::Load(messageFile, messageProblems);
+    if (!messageProblems.empty())
+        problems += messageFile.string() + ":\n" + messageProblems;
+
+    if (game.save.gameState[kStartedBeforeSlot] == 0)
+        game.save.gameState[kStartedBeforeSlot] = 2;
+
+    std::string keywords;
+    for (const int message : kKeywordMessages)
+        keywords += game.messages.Text(message);
+    game.conversationKeywords = SplitAtCommas(keywords);
+
+    if (stored != kProgramVersion) {
+        settings.Write(kVersionSection, "Major", std::to_string(kProgramVersion.major));
+        settings.Write(kVersionSection, "Minor", std::to_string(kProgramVersion.minor));
+        settings.Write(kVersionSection, "Revision", std::to_string(kProgramVersion.revision));
+        SaveGame(game);
+    }
+
+    game.maze.currentFloor = -1;
+    game.startTime = SecondsSinceMidnight();
+    if (game.random.Dice(1, 10, 0) == 1)
+        game.save.gameState[kRollForRareEnding] = 1;
+    return problems;
+}
+
+void SaveGame(Game& game) {
+    const std::string error = game.saveFile.Save(game.save);
+    if (!error.empty()) {
+        std::cerr << "zem: " << error << '\n';
+        game.ui.Notice("セーブ", "セーブできませんでした\n" + error);
+    }
+}
+
+void ShutDown(Game& game) {
+    if (game.maze.currentFloor < 1) {
+        ForEachMember(game, [](Character& member) {
+            member.floor = 0;
+            member.posX = 0;
+            member.posY = 0;
+            member.partyId = 0;
+        });
+    } else {
+        LeaveMembersWhereTheyStand(game);
+        game.party.count = 0;
+        game.party.members.fill(0);
+    }
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
+        Character& character = game.roster()[slot];
+        if (character.floor == -1) {
+            character.floor = 0;
+            character.partyId = 0;
+        }
+    }
+    ClearMazeEventSlots(game);
+    SaveGame(game);
+    game.saveFile.Close();
+    game.music.PlayScene(MusicScene::kSilence);
+}
+
+void ReturnToTown(Game& game) {
+    game.maze.magicFlags = 0;
+    ForEachMember(game, [](Character& member) {
+        member.floor = -1;
+        member.posX = 0;
+        member.posY = 0;
+    });
+    ForEachMember(game, [](Character& member) {
+        if (member.conditions & Condition::kLost)
+            member = Character{};
+        member.conditions &= ~kHealedInTown;
+        if (member.conditions & kStaysBehindInTown)
+            member.floor = 0;
+        member.ac = member.baseAC;
+    });
+    ClearMazeEventSlots(game);
+    SaveGame(game);
+
+    game.maze.currentFloor = -1;
+    RebuildParty(game);
+    ShowEndingIfTrophyCarried(game);
+    game.music.PlayScene(MusicScene::kTown);
+}
+
+void PartyWipedOut(Game& game) {
+    LeaveMembersWhereTheyStand(game);
+    ForEachMember(game, [](Character& member) {
+        if (member.conditions & Condition::kLost)
+            member = Character{};
+    });
+    game.party.count = 0;
+    game.party.members.fill(0);
+
+    SaveGame(game);
+    game.music.PlayScene(MusicScene::kPartyWipedOut);
+    game.ui.Notice("", game.messages.Text(kPartyWipedOutMessage));
+
+    game.maze.currentFloor = 0;
+    game.party.number = 0;
+    game.mainMode = MainMode::kNoBattle;
+    ReturnToTown(game);
+}
+
+}  // namespace zem

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "config/settings_store.h"
+#include "data/data_folder.h"
+#include "game/game.h"
+
+namespace zem {
+
+// The start-up steps that load and prepare the game state, in order: read the save file and the
+// database, the message table beside the program, the conversation keywords, the version upgrade,
+// the town as the current scene, and the one-in-ten roll of game-state slot 27. The windows are the
+// front end's. Problems with the files are described in the returned text ("" when none).
+std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
+                      const std::filesystem::path& messageFile);
+
+// Writes the save file; a failure is reported to the player, and the game goes on.
+void SaveGame(Game& game);
+
+// The rule steps of closing the main window: store where the party is, save, close the save file
+// and stop the music.
+void ShutDown(Game& game);
+
+// The party comes back to town (walking out, or after a wipe-out): clear party magic and members'
+// positions, dispose of lost members, save, the ending when the party carries the final trophy,
+// town music.
+void ReturnToTown(Game& game);
+
+// The whole party is incapacitated in the maze: the bodies stay where they fell and the game
+// returns to town with an empty party.
+void PartyWipedOut(Game& game);
+
+}  // namespace zem
