@@ -1,5 +1,7 @@
 #include "data/save_file.h"
 
+#include <utility>
+
 #include "core/binary_io.h"
 #include "core/character_layout.h"
 #include "data/file_bytes.h"
@@ -25,17 +27,23 @@ void VisitSaveState(Io& io, State& state) {
 std::vector<std::uint8_t> EncodeSaveState(SaveState& state) {
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = state.roster[slot];
-        if (!character.name.empty())
+        // Codes are rewritten only for a name the game changed, so that codes it cannot read back
+        // exactly (from another program, or damaged) survive a load and save untouched.
+        if (!character.name.empty() &&
+            character.name != DecodeNameCodes(character.nameCodes, 1, kNameLastPosition)) {
             EncodeNameCodes(character.name, character.nameCodes, 1, kNameLastPosition);
+        }
     }
     // Names travel in the codes; the string fields are written empty.
     std::array<std::string, kRosterSlots> names;
-    for (int slot = 1; slot < kRosterSlots; ++slot)
-        names[slot] = std::move(state.roster[slot].name);
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
+        names[slot] = std::exchange(state.roster[slot].name, {});
+    }
     ByteWriter writer;
     VisitSaveState(writer, state);
-    for (int slot = 1; slot < kRosterSlots; ++slot)
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
         state.roster[slot].name = std::move(names[slot]);
+    }
     return writer.Take();
 }
 

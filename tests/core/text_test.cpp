@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "core/cp932.h"
+#include "core/full_width.h"
+
+namespace zem {
+namespace {
+
+TEST(FullWidth, ConvertsAsciiSpacesAndHalfWidthKana) {
+    const struct {
+        std::string_view in;
+        std::string_view out;
+    } cases[] = {
+        {"Ab 1!~", "Ａｂ　１！～"},
+        {"ｶﾞｷﾞﾊﾟﾎﾟｳﾞﾂﾞﾄﾞ", "ガギパポヴヅド"},
+        {"ｱﾞｰﾝ", "ア゛ーン"},  // a mark that cannot join stays a mark of its own
+        {"ﾟ", "゜"},
+        {"漢字とかな", "漢字とかな"},
+        {"Ｌ－", "Ｌ－"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToFullWidth(c.in), c.out) << c.in;
+    EXPECT_EQ(FullWidthNumber(-120), "－１２０");
+}
+
+TEST(FullWidth, MalformedUtf8NeverRunsAway) {
+    EXPECT_EQ(ToFullWidth("a\xE3\x81"), "ａ\uFFFD\uFFFD");
+}
+
+TEST(Cp932, RoundTripsJapaneseText) {
+    const std::string text = "アイテム：剣＋１ ABC";
+    EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text);
+    EXPECT_EQ(Utf8ToCp932("ア"), "\x83\x41");
+}
+
+TEST(Cp932, OneCodePerCharacter) {
+    const CharacterCodes codes = Utf8ToCharacterCodes("Aア漢");
+    EXPECT_TRUE(codes.exact);
+    EXPECT_EQ(codes.codes, (std::vector<std::uint16_t>{0x41, 0x8341, 0x8ABF}));
+    EXPECT_EQ(CharacterCodesToUtf8({0x41, 0, 0x8341}), "Aア");
+}
+
+TEST(Cp932, UnrepresentableAndInvalidInputIsReplacedNotFatal) {
+    const CharacterCodes codes = Utf8ToCharacterCodes("A😀B");
+    EXPECT_FALSE(codes.exact);
+    EXPECT_EQ(codes.codes, (std::vector<std::uint16_t>{'A', '?', 'B'}));
+    EXPECT_EQ(Utf8ToCp932("é"), "?");
+    EXPECT_EQ(Cp932ToUtf8("A\x81"), "A\uFFFD");  // a lead byte with nothing after it
+    EXPECT_EQ(Cp932ToUtf8("\xA0Z"), "\uFFFDZ");
+}
+
+}  // namespace
+}  // namespace zem
