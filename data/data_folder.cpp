@@ -34,7 +34,9 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
     }
 
     const DataFolder installed{choice.programFolder};
-    if (fs::exists(installed.Database()) && IsWritableFolder(choice.programFolder)) {
+    const bool programFolderWritable =
+        choice.programFolderWritable.value_or(IsWritableFolder(choice.programFolder));
+    if (fs::exists(installed.Database()) && programFolderWritable) {
         return installed;
     }
 

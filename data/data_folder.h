@@ -24,6 +24,8 @@ struct DataFolderChoice {
     std::string xdgDataHome;
     // $HOME, for the XDG default when XDG_DATA_HOME is unset.
     std::string home;
+    // Whether the game may write into the program folder; looked up when not given.
+    std::optional<bool> programFolderWritable;
 };
 
 // Where the game keeps its files: the requested folder; else the program's folder when it holds

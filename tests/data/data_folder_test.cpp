@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "data/data_folder.h"
+#include "tests/support/temp_folder.h"
+
+namespace zem {
+namespace {
+
+using testing::TempFolder;
+
+class DataFolderChoiceTest : public ::testing::Test {
+  protected:
+    TempFolder root;
+    std::filesystem::path program = root / "program";
+    void SetUp() override { std::filesystem::create_directories(program); }
+    DataFolderChoice Choice() const {
+        DataFolderChoice choice;
+        choice.programFolder = program;
+        choice.xdgDataHome = (root / "xdg").string();
+        choice.home = (root / "home").string();
+        choice.programFolderWritable = true;
+        return choice;
+    }
+};
+
+TEST_F(DataFolderChoiceTest, ARequestedFolderIsUsedAsItIs) {
+    DataFolderChoice choice = Choice();
+    choice.requested = root / "mine" / "deeper";
+    std::string error;
+    const auto folder = ChooseDataFolder(choice, error);
+    ASSERT_TRUE(folder) << error;
+    EXPECT_EQ(folder->folder, root / "mine" / "deeper");
+    EXPECT_TRUE(std::filesystem::is_directory(folder->folder));
+    EXPECT_EQ(folder->SaveFile(), root / "mine" / "deeper" / "ZEM1.DAT");
+}
+
+TEST_F(DataFolderChoiceTest, TheProgramFolderServesWhenItHoldsTheDatabase) {
+    testing::WriteBytes(program / "ZEM2.DAT", {1, 2, 3});
+    std::string error;
+    const auto folder = ChooseDataFolder(Choice(), error);
+    ASSERT_TRUE(folder) << error;
+    EXPECT_EQ(folder->folder, program);
+}
+
+TEST_F(DataFolderChoiceTest, OtherwiseThePerUserFolderIsSeededWithTheDefaultDatabase) {
+    std::string error;
+    auto folder = ChooseDataFolder(Choice(), error);
+    ASSERT_TRUE(folder) << error;
+    EXPECT_EQ(folder->folder, root / "xdg" / "zem");
+    EXPECT_FALSE(std::filesystem::exists(folder->Database()));
+
+    // A program folder that may not be written sends the game there too, and the installed
+    // database comes along.
+    DataFolderChoice choice = Choice();
+    choice.xdgDataHome.clear();
+    choice.programFolderWritable = false;
+    testing::WriteBytes(program / "ZEM2.DAT", {4, 5});
+    folder = ChooseDataFolder(choice, error);
+    ASSERT_TRUE(folder) << error;
+    EXPECT_EQ(folder->folder, root / "home" / ".local" / "share" / "zem");
+    EXPECT_EQ(testing::ReadBytes(folder->Database()), (std::vector<std::uint8_t>{4, 5}));
+
+    // A player's own database there is never replaced.
+    testing::WriteBytes(program / "ZEM2.DAT", {6});
+    folder = ChooseDataFolder(choice, error);
+    ASSERT_TRUE(folder) << error;
+    EXPECT_EQ(testing::ReadBytes(folder->Database()), (std::vector<std::uint8_t>{4, 5}));
+}
+
+}  // namespace
+}  // namespace zem

@@ -1,0 +1,44 @@
+#include "tests/support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+namespace zem::testing {
+
+ScriptedUi::~ScriptedUi() {
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
+}
+
+void ScriptedUi::AnswerConfirm(bool yes) {
+    answers_.push_back({Answer::Kind::kConfirm, yes ? "yes" : "no"});
+}
+
+void ScriptedUi::AnswerInput(std::string text) {
+    answers_.push_back({Answer::Kind::kInput, std::move(text)});
+}
+
+std::string ScriptedUi::Take(Answer::Kind kind, const std::string& call) {
+    if (answers_.empty() || answers_.front().kind != kind) {
+        ADD_FAILURE() << "unexpected question: " << call;
+        calls_.push_back(call + " -> ?");
+        return {};
+    }
+    std::string value = std::move(answers_.front().value);
+    answers_.pop_front();
+    calls_.push_back(call + " -> " + value);
+    return value;
+}
+
+void ScriptedUi::Notice(std::string_view title, std::string_view text) {
+    calls_.push_back("NOTICE " + std::string(title) + "|" + std::string(text));
+}
+
+bool ScriptedUi::Confirm(std::string_view title, std::string_view text) {
+    return Take(Answer::Kind::kConfirm,
+                "CONFIRM " + std::string(title) + "|" + std::string(text)) == "yes";
+}
+
+std::string ScriptedUi::Input(std::string_view title, std::string_view text, std::string_view) {
+    return Take(Answer::Kind::kInput, "INPUT " + std::string(title) + "|" + std::string(text));
+}
+
+}  // namespace zem::testing

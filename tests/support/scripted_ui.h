@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/ui.h"
+
+namespace zem::testing {
+
+// Answers the rules' questions from a script and records every call as a line, so a test states
+// exactly what the player saw. A question without a scripted answer, or an answer of the wrong
+// kind, fails the test; so does an answer left over when the object is destroyed.
+class ScriptedUi final : public Ui {
+  public:
+    ~ScriptedUi() override;
+
+    void AnswerConfirm(bool yes);
+    void AnswerInput(std::string text);
+
+    // "NOTICE title|text", "CONFIRM title|text -> yes", "INPUT title|text -> answer".
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    void Notice(std::string_view title, std::string_view text) override;
+    bool Confirm(std::string_view title, std::string_view text) override;
+    std::string Input(std::string_view title, std::string_view text,
+                      std::string_view initial) override;
+
+  private:
+    struct Answer {
+        enum class Kind { kConfirm, kInput } kind;
+        std::string value;
+    };
+    std::string Take(Answer::Kind kind, const std::string& call);
+
+    std::deque<Answer> answers_;
+    std::vector<std::string> calls_;
+};
+
+}  // namespace zem::testing
