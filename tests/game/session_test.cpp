@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/save_file.h"
+#include "game/invariants.h"
+#include "game/session.h"
+#include "tests/support/memory_settings_store.h"
+#include "tests/support/recording_music.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_folder.h"
+
+namespace zem {
+namespace {
+
+using testing::MemorySettingsStore;
+using testing::RecordingMusic;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+class SessionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ofstream messages(folder / "messages.txt");
+        messages << "200\tおめでとうございます\n201\t二\n202\t三\n203\t四\n204\t五\n205\t六\n"
+                 << "1060\tパーティーは全滅した\n"
+                 << "9500\tこんにちは,バベルの塔,\n9501\tカード,リリス\n";
+    }
+    void TearDown() override { EXPECT_EQ(CheckInvariants(game), ""); }
+
+    std::string Start() {
+        return StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt");
+    }
+
+    // Puts a fresh character into roster slot `slot` and the party, marching last.
+    Character& Recruit(int slot, const std::string& name) {
+        Character& member = game.roster()[slot];
+        member = Character{};
+        member.slot = slot;
+        member.name = name;
+        member.floor = game.maze.currentFloor;
+        member.partyId = game.party.number;
+        member.baseAC = 10;
+        member.ac = 4;
+        game.party.members[++game.party.count] = static_cast<std::int16_t>(slot);
+        member.partyPosition = static_cast<std::int16_t>(game.party.count);
+        return member;
+    }
+
+    SaveState Reload() {
+        SaveState state;
+        SaveFile file;
+        file.Open(folder / "ZEM1.DAT", state);
+        return state;
+    }
+
+    TempFolder folder;
+    ScriptedUi ui;
+    RecordingMusic music;
+    MemorySettingsStore settings;
+    Game game{ui, music, 1};
+};
+
+TEST_F(SessionTest, TheFirstRunWritesTheVersionAndCreatesAFullSave) {
+    EXPECT_NE(Start().find("ZEM2.DAT"), std::string::npos);  // no content: said, not fatal
+    EXPECT_EQ(settings.Read("Version", "Major"), "1");
+    EXPECT_EQ(settings.Read("Version", "Minor"), "1");
+    EXPECT_EQ(settings.Read("Version", "Revision"), "6");
+    EXPECT_EQ(std::filesystem::file_size(folder / "ZEM1.DAT"), kSaveFileSize);
+    EXPECT_EQ(game.save.gameState[19], 2);
+    EXPECT_EQ(Reload().gameState[19], 2);
+    EXPECT_EQ(game.maze.currentFloor, -1);
+    EXPECT_EQ(game.conversationKeywords,
+              (std::vector<std::string>{"こんにちは", "バベルの塔", "カード", "リリス"}));
+    EXPECT_EQ(game.messages.Text(1060), "パーティーは全滅した");
+}
+
+TEST_F(SessionTest, TheSameVersionDoesNotSaveAtStartUp) {
+    settings.Write("Version", "Major", "1");
+    settings.Write("Version", "Minor", "1");
+    settings.Write("Version", "Revision", "6");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZEM1.DAT"));
+
+    settings.Write("Version", "Revision", "5");
+    Start();
+    EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
+    EXPECT_EQ(settings.Read("Version", "Revision"), "6");
+}
+
+TEST_F(SessionTest, OneStartInTenMarksTheRareStoryOutcome) {
+    int marked = 0;
+    for (std::uint64_t seed = 0; seed < 400; ++seed) {
+        game.random = Random(seed);
+        game.save.gameState[27] = 0;
+        Start();
+        marked += game.save.gameState[27];
+    }
+    EXPECT_GT(marked, 15);
+    EXPECT_LT(marked, 70);
+}
+
+TEST_F(SessionTest, ClosingInTownClearsThePartysWhereabouts) {
+    Start();
+    Character& first = Recruit(3, "アン");
+    Character& second = Recruit(8, "ボブ");
+    first.posX = 4;
+    second.partyId = 2;
+    Character& idle = game.roster()[12];
+    idle.slot = 12;
+    idle.floor = -1;
+    idle.partyId = 5;
+    for (int slot = 34; slot <= 37; ++slot)
+        game.save.gameState[slot] = 1;
+    game.save.gameState[33] = 1;
+
+    ShutDown(game);
+
+    const SaveState saved = Reload();
+    for (const int slot : {3, 8, 12}) {
+        EXPECT_EQ(saved.roster[slot].floor, 0) << slot;
+        EXPECT_EQ(saved.roster[slot].posX, 0) << slot;
+        EXPECT_EQ(saved.roster[slot].partyId, 0) << slot;
+    }
+    EXPECT_EQ(saved.roster[8].name, "ボブ");
+    for (int slot = 34; slot <= 37; ++slot)
+        EXPECT_EQ(saved.gameState[slot], 0);
+    EXPECT_EQ(saved.gameState[33], 1);
+    EXPECT_EQ(music.scenes.back(), MusicScene::kSilence);
+    EXPECT_FALSE(game.saveFile.IsOpen());
+}
+
+TEST_F(SessionTest, ClosingInTheMazeLeavesThePartyWhereItStands) {
+    Start();
+    game.maze.currentFloor = 4;
+    game.maze.x = 7;
+    game.maze.y = 11;
+    game.party.number = 3;
+    Recruit(2, "カイ");
+    Recruit(5, "ミナ");
+
+    ShutDown(game);
+
+    const SaveState saved = Reload();
+    for (const int slot : {2, 5}) {
+        EXPECT_EQ(saved.roster[slot].floor, 4);
+        EXPECT_EQ(saved.roster[slot].posX, 7);
+        EXPECT_EQ(saved.roster[slot].posY, 11);
+        EXPECT_EQ(saved.roster[slot].partyId, 3);
+        EXPECT_EQ(saved.roster[slot].ac, 10);
+    }
+    EXPECT_EQ(game.party.count, 0);
+}
+
+TEST_F(SessionTest, ReturningToTownHealsSendsHomeAndDisposes) {
+    Start();
+    game.maze.currentFloor = 2;
+    game.party.number = 1;
+    game.maze.magicFlags = 256 | 4;
+    Character& sound = Recruit(1, "一");
+    sound.conditions = Condition::kPoisoned | Condition::kBlind | Condition::kSilenced;
+    Character& dead = Recruit(2, "二");
+    dead.conditions = Condition::kDead | Condition::kPoisoned;
+    Recruit(3, "三").conditions = Condition::kLost;
+    Character& asleep = Recruit(4, "四");
+    asleep.conditions = Condition::kAsleep;
+    game.save.gameState[36] = 1;
+
+    ReturnToTown(game);
+
+    EXPECT_EQ(game.maze.magicFlags, 0);
+    EXPECT_EQ(game.maze.currentFloor, -1);
+    EXPECT_EQ(sound.conditions, Condition::kSilenced);
+    EXPECT_EQ(sound.floor, -1);
+    EXPECT_EQ(sound.ac, 10);
+    EXPECT_EQ(dead.conditions, Condition::kDead);
+    EXPECT_EQ(dead.floor, 0);
+    EXPECT_EQ(game.roster()[3], Character{});
+    // The dead stay in town, the lost are gone, the sleeper marches behind the sound member.
+    EXPECT_EQ(game.party.count, 2);
+    EXPECT_EQ(game.party.members[1], 1);
+    EXPECT_EQ(game.party.members[2], 4);
+    EXPECT_EQ(Reload().gameState[36], 0);
+    EXPECT_EQ(Reload().roster[3].slot, 0);
+    EXPECT_EQ(music.scenes.back(), MusicScene::kTown);
+    EXPECT_TRUE(ui.Calls().empty());
+}
+
+TEST_F(SessionTest, BringingHomeTheTrophyShowsTheEndingAndHonoursTheParty) {
+    Start();
+    game.maze.currentFloor = 21;
+    Character& first = Recruit(1, "一");
+    Character& second = Recruit(2, "二");
+    second.items[4] = 845;
+    second.items[7] = 845;
+
+    ReturnToTown(game);
+
+    EXPECT_EQ(ui.Calls(),
+              (std::vector<std::string>{"NOTICE |おめでとうございます", "NOTICE |二", "NOTICE |三",
+                                        "NOTICE |四", "NOTICE |五", "NOTICE |六"}));
+    EXPECT_EQ(second.items[4], 0);
+    EXPECT_EQ(second.items[7], 845);
+    EXPECT_EQ(first.honours & 0x10, 0x10);
+    EXPECT_EQ(second.honours & 0x10, 0x10);
+}
+
+TEST_F(SessionTest, AWipedOutPartyLiesWhereItFellAndTheGameReturnsToTown) {
+    Start();
+    game.maze.currentFloor = 6;
+    game.maze.x = 1;
+    game.maze.y = 2;
+    game.party.number = 4;
+    game.mainMode = MainMode::kRound;
+    Recruit(10, "甲").conditions = Condition::kDead;
+    Recruit(11, "乙").conditions = Condition::kLost;
+
+    PartyWipedOut(game);
+
+    const SaveState saved = Reload();
+    EXPECT_EQ(saved.roster[10].floor, 6);
+    EXPECT_EQ(saved.roster[10].posX, 1);
+    EXPECT_EQ(saved.roster[10].posY, 2);
+    EXPECT_EQ(saved.roster[10].partyId, 4);
+    EXPECT_EQ(saved.roster[11].slot, 0);
+    EXPECT_EQ(ui.Calls(), (std::vector<std::string>{"NOTICE |パーティーは全滅した"}));
+    EXPECT_EQ(music.scenes, (std::vector<int>{MusicScene::kPartyWipedOut, MusicScene::kTown}));
+    EXPECT_EQ(game.party.count, 0);
+    EXPECT_EQ(game.party.number, 0);
+    EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
+    EXPECT_EQ(game.maze.currentFloor, -1);
+}
+
+TEST_F(SessionTest, AFailedSaveIsReportedAndTheGameGoesOn) {
+    Start();
+    std::filesystem::create_directory(folder / "ZEM1.DAT.tmp");
+    SaveGame(game);
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].rfind("NOTICE セーブ|セーブできませんでした", 0), 0u) << ui.Calls()[0];
+}
+
+}  // namespace
+}  // namespace zem
