@@ -19,10 +19,24 @@ fs::path PerUserFolder(const DataFolderChoice& choice) {
     return base / "zem";
 }
 
+// A folder without a database of its own starts with the installed default content.
+bool SeedDatabase(const DataFolder& folder, const DataFolder& installed, std::string& error) {
+    std::error_code failure;
+    if (fs::exists(folder.Database(), failure) || !fs::exists(installed.Database(), failure))
+        return true;
+    fs::copy_file(installed.Database(), folder.Database(), failure);
+    if (!failure)
+        return true;
+    error =
+        "cannot copy the default database to " + folder.folder.string() + ": " + failure.message();
+    return false;
+}
+
 }  // namespace
 
 std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::string& error) {
     std::error_code failure;
+    const DataFolder installed{choice.programFolder};
     if (choice.requested) {
         fs::create_directories(*choice.requested, failure);
         if (failure || !fs::is_directory(*choice.requested)) {
@@ -30,10 +44,12 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
                 "cannot use data folder " + choice.requested->string() + ": " + failure.message();
             return std::nullopt;
         }
-        return DataFolder{*choice.requested};
+        const DataFolder requested{*choice.requested};
+        if (!SeedDatabase(requested, installed, error))
+            return std::nullopt;
+        return requested;
     }
 
-    const DataFolder installed{choice.programFolder};
     const bool programFolderWritable =
         choice.programFolderWritable.value_or(IsWritableFolder(choice.programFolder));
     if (fs::exists(installed.Database()) && programFolderWritable) {
@@ -50,14 +66,8 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
         error = "cannot create " + perUser.folder.string() + ": " + failure.message();
         return std::nullopt;
     }
-    if (!fs::exists(perUser.Database()) && fs::exists(installed.Database())) {
-        fs::copy_file(installed.Database(), perUser.Database(), failure);
-        if (failure) {
-            error = "cannot copy the default database to " + perUser.folder.string() + ": " +
-                    failure.message();
-            return std::nullopt;
-        }
-    }
+    if (!SeedDatabase(perUser, installed, error))
+        return std::nullopt;
     return perUser;
 }
 

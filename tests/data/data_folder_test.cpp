@@ -23,15 +23,23 @@ class DataFolderChoiceTest : public ::testing::Test {
     }
 };
 
-TEST_F(DataFolderChoiceTest, ARequestedFolderIsUsedAsItIs) {
+TEST_F(DataFolderChoiceTest, ARequestedFolderIsUsedAndANewOneGetsTheDefaultContent) {
+    testing::WriteBytes(program / "ZEM2.DAT", {1, 2, 3});
     DataFolderChoice choice = Choice();
     choice.requested = root / "mine" / "deeper";
     std::string error;
     const auto folder = ChooseDataFolder(choice, error);
     ASSERT_TRUE(folder) << error;
     EXPECT_EQ(folder->folder, root / "mine" / "deeper");
-    EXPECT_TRUE(std::filesystem::is_directory(folder->folder));
     EXPECT_EQ(folder->SaveFile(), root / "mine" / "deeper" / "ZEM1.DAT");
+    EXPECT_EQ(testing::ReadBytes(folder->Database()), (std::vector<std::uint8_t>{1, 2, 3}));
+
+    // A player's folder keeps its own database.
+    choice.requested = root / "player";
+    std::filesystem::create_directories(root / "player");
+    testing::WriteBytes(root / "player" / "ZEM2.DAT", {9});
+    ASSERT_TRUE(ChooseDataFolder(choice, error)) << error;
+    EXPECT_EQ(testing::ReadBytes(root / "player" / "ZEM2.DAT"), (std::vector<std::uint8_t>{9}));
 }
 
 TEST_F(DataFolderChoiceTest, TheProgramFolderServesWhenItHoldsTheDatabase) {
