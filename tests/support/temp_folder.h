@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zem::testing {
@@ -16,6 +17,9 @@ class TempFolder {
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Writes `contents` to the file at `relative`, creating the folders on the way.
+    std::filesystem::path Write(const std::filesystem::path& relative,
+                                std::string_view contents) const;
 
   private:
     std::filesystem::path path_;

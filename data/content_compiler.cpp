@@ -1,0 +1,149 @@
+#include "data/content_compiler.h"
+
+#include <toml++/toml.h>
+#include <algorithm>
+#include <map>
+
+#include "data/content_entries.h"
+#include "data/database_check.h"
+#include "data/file_bytes.h"
+#include "data/floor_drawing.h"
+
+namespace zem {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFirstKeywordMessage = 9500;
+constexpr int kSecondKeywordMessage = 9501;
+
+ContentError FileError(const fs::path& file, int line, std::string text) {
+    return {file, line, {"", {}, "", std::move(text)}};
+}
+
+// The files below `folder` with the extension, in a fixed order; hidden files and folders (names
+// starting with ".") are left out.
+std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename().string().starts_with('.')) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(error) && it->path().extension() == extension)
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::optional<std::string> ReadText(const fs::path& file, ContentTables& tables) {
+    std::string error;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
+    if (!error.empty()) {
+        tables.errors.push_back(FileError(file, 0, error));
+        return std::nullopt;
+    }
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void ReadSources(const fs::path& folder, ContentTables& tables) {
+    for (const fs::path& file : FilesBelow(folder, ".toml")) {
+        const auto text = ReadText(file, tables);
+        if (!text)
+            continue;
+        try {
+            const toml::table root = toml::parse(std::string_view(*text), file.string());
+            ReadContentFile(root, file, tables);
+        } catch (const toml::parse_error& error) {
+            tables.errors.push_back(FileError(file, static_cast<int>(error.source().begin.line),
+                                              std::string(error.description())));
+        }
+    }
+}
+
+// "floor07.txt" draws floor 7.
+std::optional<int> FloorOfFile(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    constexpr std::string_view kPrefix = "floor";
+    if (!stem.starts_with(kPrefix) || stem.size() != kPrefix.size() + 2)
+        return std::nullopt;
+    const std::string digits = stem.substr(kPrefix.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int floor = std::stoi(digits);
+    return floor >= 1 && floor < MazePlanes::kFloors ? std::optional<int>(floor) : std::nullopt;
+}
+
+void ReadFloors(const fs::path& folder, ContentTables& tables) {
+    std::map<int, fs::path> drawn;
+    for (const fs::path& file : FilesBelow(folder / "floors", ".txt")) {
+        const auto floor = FloorOfFile(file);
+        if (!floor) {
+            tables.errors.push_back(FileError(
+                file, 0, "a floor drawing is named floorNN.txt, NN being the floor 01..21"));
+            continue;
+        }
+        if (const auto [earlier, added] = drawn.emplace(*floor, file); !added) {
+            tables.errors.push_back(FileError(file, 0,
+                                              "draws floor " + std::to_string(*floor) + ", which " +
+                                                  earlier->second.string() + " draws already"));
+            continue;
+        }
+        const auto text = ReadText(file, tables);
+        if (!text)
+            continue;
+        for (const DrawingError& error : ReadFloorDrawing(*text, *floor, tables.database.maze))
+            tables.errors.push_back({file, error.line, {"floors", *floor, "", error.text}});
+    }
+}
+
+// The game joins the two keyword messages before it splits them at commas, so unless the first
+// ends with a comma its last keyword runs into the first keyword of the second.
+void CheckKeywordMessages(ContentTables& tables) {
+    const std::string_view first = tables.messages.Text(kFirstKeywordMessage);
+    const std::string_view second = tables.messages.Text(kSecondKeywordMessage);
+    if (first.empty() || second.empty() || first.ends_with(',') || second.starts_with(','))
+        return;
+    tables.errors.push_back(tables.sources.Locate(
+        {"messages", kFirstKeywordMessage, "",
+         "does not end with a comma, so its last keyword runs into the first keyword of message " +
+             std::to_string(kSecondKeywordMessage)}));
+}
+
+}  // namespace
+
+CompiledContent CompileContent(const fs::path& folder) {
+    ContentTables tables;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        tables.errors.push_back(FileError(folder, 0, "is not a folder of content sources"));
+    } else {
+        ReadSources(folder, tables);
+        ReadFloors(folder, tables);
+        for (const DataProblem& problem : CheckDatabase(tables.database))
+            tables.errors.push_back(tables.sources.Locate(problem));
+        CheckKeywordMessages(tables);
+    }
+    return {std::move(tables.database), std::move(tables.messages), std::move(tables.errors)};
+}
+
+std::string WriteCompiledContent(const CompiledContent& content, const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return "cannot create " + folder.string() + ": " + error.message();
+    const std::string failure =
+        ReplaceFileAtomically(folder / kDatabaseFileName, EncodeDatabase(content.database), {});
+    if (!failure.empty())
+        return failure;
+    const std::string messages =
+        "# The game's numbered texts, compiled from the content sources.\n" +
+        content.messages.Serialize();
+    return ReplaceFileAtomically(folder / kMessageFileName,
+                                 std::vector<std::uint8_t>(messages.begin(), messages.end()), {});
+}
+
+}  // namespace zem

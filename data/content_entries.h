@@ -1,0 +1,29 @@
+#pragma once
+
+#include <toml++/toml.h>
+#include <filesystem>
+#include <vector>
+
+#include "data/content_source_map.h"
+#include "data/data_problem.h"
+#include "data/game_database.h"
+#include "data/message_table.h"
+
+namespace zem {
+
+// What the content sources build up, file by file.
+struct ContentTables {
+    GameDatabase database;
+    MessageTable messages;
+    SourceMap sources;
+    std::vector<ContentError> errors;
+};
+
+// The first pass over one parsed source file: reads every entry into the tables, checking field
+// names, types, ranges and names, and that no entry is given twice. A file holds any of the
+// sections [[spell]], [[trap]], [[monster]], [[item]], [[encounter]], [[alchemy]], [[fusion]],
+// [[inhabitant]], [[skill]], [[treasurePick]], [[summon]] and [messages] (content/README.md).
+void ReadContentFile(const toml::table& root, const std::filesystem::path& file,
+                     ContentTables& tables);
+
+}  // namespace zem

@@ -1,0 +1,240 @@
+#include "data/floor_drawing.h"
+
+#include <array>
+#include <optional>
+
+namespace zem {
+namespace {
+
+constexpr int kSide = MazePlanes::kSide;
+constexpr int kCellWidth = 3;
+constexpr std::size_t kLineWidth = kSide * kCellWidth + 1;
+constexpr std::size_t kLineCount = 2 * kSide + 1;
+
+enum class Side { kOpen, kWall, kDoor, kHiddenDoor };
+
+std::int16_t WallBit(Side side, std::int16_t bit) {
+    return side == Side::kWall || side == Side::kDoor ? bit : 0;
+}
+std::int16_t DoorBit(Side side, std::int16_t bit) {
+    return side == Side::kDoor || side == Side::kHiddenDoor ? bit : 0;
+}
+
+std::optional<Side> HorizontalSide(char mark) {
+    switch (mark) {
+        case ' ':
+            return Side::kOpen;
+        case '-':
+            return Side::kWall;
+        case 'D':
+            return Side::kDoor;
+        case 'H':
+            return Side::kHiddenDoor;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Side> VerticalSide(char mark) {
+    switch (mark) {
+        case ' ':
+            return Side::kOpen;
+        case '|':
+            return Side::kWall;
+        case 'D':
+            return Side::kDoor;
+        case 'H':
+            return Side::kHiddenDoor;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::int16_t> SquareMark(char mark) {
+    switch (mark) {
+        case ' ':
+        case '.':
+            return std::int16_t{0};
+        case 'd':
+            return MazePlanes::kDark;
+        case 't':
+            return MazePlanes::kNoTeleport;
+        default:
+            return std::nullopt;
+    }
+}
+
+struct DrawingLine {
+    int number = 0;  // in the file, from 1
+    std::string text;
+};
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string Shown(char c) {
+    return static_cast<unsigned char>(c) < 0x80 ? "'" + std::string(1, c) + "'"
+                                                : "a character that is not ASCII";
+}
+
+// The lines of the drawing without comments and without the blank lines around it.
+std::vector<DrawingLine> DrawingLines(std::string_view drawing) {
+    std::vector<DrawingLine> lines;
+    int number = 0;
+    while (!drawing.empty()) {
+        const std::size_t end = drawing.find('\n');
+        std::string_view text = drawing.substr(0, end);
+        drawing = end == std::string_view::npos ? std::string_view{} : drawing.substr(end + 1);
+        ++number;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        if (!text.starts_with('#') && !(lines.empty() && IsBlank(text)))
+            lines.push_back({number, std::string(text)});
+    }
+    while (!lines.empty() && IsBlank(lines.back().text))
+        lines.pop_back();
+    return lines;
+}
+
+struct Drawing {
+    // horizontal[k][x]: the side north of square (x, k); k = 20 is south of row 19.
+    std::array<std::array<Side, kSide>, kSide + 1> horizontal{};
+    // vertical[y][i]: the side west of square (i, y); i = 20 is east of column 19.
+    std::array<std::array<Side, kSide + 1>, kSide> vertical{};
+    std::array<std::array<std::int16_t, kSide>, kSide> attributes{};
+};
+
+class DrawingReader {
+  public:
+    explicit DrawingReader(std::vector<DrawingError>& errors) : errors_(errors) {}
+
+    void SideLine(const DrawingLine& line, std::array<Side, kSide>& sides) {
+        const std::string text = Padded(line);
+        for (int post = 0; post <= kSide; ++post) {
+            if (text[post * kCellWidth] != '+')
+                return Error(line, post * kCellWidth, "a \"+\" post belongs here");
+        }
+        for (int x = 0; x < kSide; ++x) {
+            const char first = text[x * kCellWidth + 1];
+            const char second = text[x * kCellWidth + 2];
+            const auto side = HorizontalSide(first);
+            if (!side || first != second) {
+                return Error(line, x * kCellWidth + 1,
+                             "a side between posts is \"  \", \"--\", \"DD\" or \"HH\"");
+            }
+            sides[x] = *side;
+        }
+    }
+
+    void SquareLine(const DrawingLine& line, std::array<Side, kSide + 1>& sides,
+                    std::array<std::int16_t, kSide>& attributes) {
+        const std::string text = Padded(line);
+        for (int i = 0; i <= kSide; ++i) {
+            const auto side = VerticalSide(text[i * kCellWidth]);
+            if (!side) {
+                return Error(line, i * kCellWidth,
+                             Shown(text[i * kCellWidth]) +
+                                 " is no side; a side is \" \", \"|\", \"D\" or \"H\"");
+            }
+            sides[i] = *side;
+        }
+        for (int x = 0; x < kSide; ++x) {
+            for (int column = x * kCellWidth + 1; column <= x * kCellWidth + 2; ++column) {
+                const auto mark = SquareMark(text[column]);
+                if (!mark) {
+                    return Error(line, column,
+                                 Shown(text[column]) +
+                                     " is no square mark; a mark is \" \", \".\", \"d\" (dark) or "
+                                     "\"t\" (no teleport)");
+                }
+                attributes[x] |= *mark;
+            }
+        }
+    }
+
+    void Error(const DrawingLine& line, int column, const std::string& text) {
+        errors_.push_back({line.number, "column " + std::to_string(column + 1) + ": " + text});
+    }
+
+  private:
+    std::string Padded(const DrawingLine& line) {
+        std::string text = line.text;
+        if (text.size() > kLineWidth && !IsBlank(std::string_view(text).substr(kLineWidth))) {
+            Error(line, static_cast<int>(kLineWidth),
+                  "the line is longer than the " + std::to_string(kLineWidth) +
+                      " columns of a floor");
+        }
+        text.resize(kLineWidth, ' ');
+        return text;
+    }
+
+    std::vector<DrawingError>& errors_;
+};
+
+// The wrapped sides: the last side line and column repeat the first ones.
+void CheckWrappedSides(const Drawing& drawing, const std::vector<DrawingLine>& lines,
+                       std::vector<DrawingError>& errors) {
+    if (drawing.horizontal[0] != drawing.horizontal[kSide]) {
+        errors.push_back({lines.back().number,
+                          "the last side line differs from the first; the maze wraps around, so "
+                          "both are the sides north of row 0"});
+    }
+    for (int y = 0; y < kSide; ++y) {
+        if (drawing.vertical[y][0] != drawing.vertical[y][kSide]) {
+            errors.push_back({lines[2 * y + 1].number,
+                              "the last side of the row differs from the first; the maze wraps "
+                              "around, so both are the side west of x = 0"});
+        }
+    }
+}
+
+void WritePlanes(const Drawing& drawing, int floor, MazePlanes& planes) {
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Side north = drawing.horizontal[y][x];
+            const Side south = drawing.horizontal[y + 1][x];
+            const Side west = drawing.vertical[y][x];
+            const Side east = drawing.vertical[y][x + 1];
+            const int wallIndex = MazePlanes::WallIndex(floor, x, y);
+            planes.walls[wallIndex] = static_cast<std::int16_t>(
+                WallBit(north, MazePlanes::kNorth) | WallBit(east, MazePlanes::kEast) |
+                WallBit(south, MazePlanes::kSouth) | WallBit(west, MazePlanes::kWest));
+            planes.doors[wallIndex] = static_cast<std::int16_t>(
+                DoorBit(north, MazePlanes::kNorth) | DoorBit(east, MazePlanes::kEast) |
+                DoorBit(south, MazePlanes::kSouth) | DoorBit(west, MazePlanes::kWest));
+            planes.attributes[MazePlanes::AttributeIndex(floor, x, y)] = drawing.attributes[y][x];
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<DrawingError> ReadFloorDrawing(std::string_view text, int floor, MazePlanes& planes) {
+    std::vector<DrawingError> errors;
+    if (!MazePlanes::Contains(floor, 0, 0)) {
+        errors.push_back({0, "floor " + std::to_string(floor) + " is outside 0..21"});
+        return errors;
+    }
+    const std::vector<DrawingLine> lines = DrawingLines(text);
+    if (lines.size() != kLineCount) {
+        errors.push_back({lines.empty() ? 0 : lines.back().number,
+                          "the drawing has " + std::to_string(lines.size()) +
+                              " lines; a floor takes 41 (20 rows of squares between 21 side "
+                              "lines)"});
+        return errors;
+    }
+    Drawing drawing;
+    DrawingReader reader(errors);
+    for (int k = 0; k <= kSide; ++k)
+        reader.SideLine(lines[2 * k], drawing.horizontal[k]);
+    for (int y = 0; y < kSide; ++y)
+        reader.SquareLine(lines[2 * y + 1], drawing.vertical[y], drawing.attributes[y]);
+    if (errors.empty())
+        CheckWrappedSides(drawing, lines, errors);
+    if (errors.empty())
+        WritePlanes(drawing, floor, planes);
+    return errors;
+}
+
+}  // namespace zem

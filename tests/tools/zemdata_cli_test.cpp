@@ -1,0 +1,220 @@
+// Runs the real zemdata on files in temporary folders.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/game_database.h"
+#include "data/save_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace zem {
+namespace {
+
+using ::testing::HasSubstr;
+using Json = nlohmann::json;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;  // the exit status, -1 when the tool did not exit normally
+    std::string output;
+};
+
+enum class Streams { kBoth, kOutputOnly };
+
+ToolRun Zemdata(const std::string& arguments, Streams streams = Streams::kBoth) {
+    const std::string command = std::string("'") + ZEMDATA_PATH + "' " + arguments +
+                                (streams == Streams::kBoth ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return {};
+    ToolRun run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+fs::path WriteBytes(const TempFolder& folder, const char* name,
+                    const std::vector<std::uint8_t>& bytes) {
+    return folder.Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(ZemdataCommand, DumpSavePrintsTheRosterWithDecodedNames) {
+    SaveState state;
+    state.gameState[46] = 1;
+    Character& hero = state.roster[3];
+    hero.slot = 3;
+    hero.name = "灰原ミツキ";
+    hero.level = 8;
+    hero.classBit = 256;
+    hero.alignment = 1;
+    hero.gold = 250.0f;
+    hero.maxHp = 42;
+    hero.spellsKnown[SpellKnownIndex(1, 2, 0)] = -1;
+    state.shopStock[6] = 3;
+    TempFolder folder;
+    const fs::path save = WriteBytes(folder, "ZEM1.DAT", EncodeSaveState(state));
+
+    const ToolRun run = Zemdata("dump-save " + Quoted(save), Streams::kOutputOnly);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Json json = Json::parse(run.output);
+    EXPECT_EQ(json["gameState"][46], 1);
+    ASSERT_EQ(json["roster"].size(), 1u);
+    const Json& entry = json["roster"][0];
+    EXPECT_EQ(entry["index"], 3);
+    EXPECT_EQ(entry["slot"], 3);
+    EXPECT_EQ(entry["name"], "灰原ミツキ");
+    EXPECT_EQ(entry["level"], 8);
+    EXPECT_EQ(entry["classBit"], 256);
+    EXPECT_EQ(entry["alignment"], 1);
+    EXPECT_EQ(entry["gold"], 250.0);
+    EXPECT_EQ(entry["maxHp"], 42);
+    EXPECT_EQ(entry["spellsKnown"][SpellKnownIndex(1, 2, 0)], -1);
+    EXPECT_EQ(json["shopStock"], Json({{"6", 3}}));
+}
+
+TEST(ZemdataCommand, CheckFindsAMonsterOutsideTheTableAndAnOversizedGroup) {
+    GameDatabase db;
+    Character& monster = db.monsters.Records()[1];
+    monster.slot = 1;
+    monster.groupDice = {3, 13, 1};
+    monster.hpDice = {1, 8, 0};
+    db.encounters.At(1, EncounterColumn::kNumber) = 1;
+    db.encounters.At(1, EncounterColumn::kFloor) = 1;
+    db.encounters.At(1, EncounterColumn::kFirstGroup) = 1;
+    db.encounters.At(1, EncounterColumn::kFirstGroup + 2) = 5000;
+    TempFolder folder;
+    const fs::path file = WriteBytes(folder, "ZEM2.DAT", EncodeDatabase(db));
+
+    const ToolRun run = Zemdata("check " + Quoted(file));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output,
+                HasSubstr("encounters 1, groups: group 3: monster 5000 is outside the monster "
+                          "table (1..824)"));
+    EXPECT_THAT(run.output, HasSubstr("monsters 1, groupDice: can roll 40"));
+    EXPECT_THAT(run.output, HasSubstr("2 problems"));
+}
+
+TEST(ZemdataCommand, TheDefaultContentBuildsStrictlyAndChecksClean) {
+    TempFolder folder;
+    const ToolRun build =
+        Zemdata("build " + Quoted(ZEM_CONTENT_DIR) + " -o " + Quoted(folder.Path()) + " --strict");
+    ASSERT_EQ(build.status, 0) << build.output;
+
+    const ToolRun check = Zemdata("check " + Quoted(folder.Path() / "ZEM2.DAT"));
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_THAT(check.output, HasSubstr("no problems found"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "zem_messages.txt"));
+}
+
+TEST(ZemdataCommand, StrictBuildRefusesAnUnknownItemWhileAPlainBuildWarnsAndWrites) {
+    TempFolder folder;
+    const fs::path items = folder.Write("content/items.toml",
+                                        "[[item]]\nnumber = 1\nname = \"杖\"\nkind = 1\n"
+                                        "successor = 77\n");
+    const std::string build =
+        "build " + Quoted(folder.Path() / "content") + " -o " + Quoted(folder.Path() / "out");
+    const std::string error = items.string() + ":5: items 1, successor: item 77 is not defined";
+
+    const ToolRun strict = Zemdata(build + " --strict");
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_THAT(strict.output, HasSubstr("error: " + error));
+    EXPECT_THAT(strict.output, HasSubstr("nothing was written"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "out" / "ZEM2.DAT"));
+
+    const ToolRun plain = Zemdata(build);
+    EXPECT_EQ(plain.status, 0) << plain.output;
+    EXPECT_THAT(plain.output, HasSubstr("warning: " + error));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out" / "ZEM2.DAT"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out" / "zem_messages.txt"));
+}
+
+TEST(ZemdataCommand, DumpDatabaseShowsOneTableByName) {
+    GameDatabase db;
+    db.spells.Records()[4].number = 4;
+    db.spells.Records()[4].name = "IYASHI";
+    TempFolder folder;
+    const fs::path file = WriteBytes(folder, "ZEM2.DAT", EncodeDatabase(db));
+
+    const ToolRun run =
+        Zemdata("dump-db " + Quoted(file) + " --table spells", Streams::kOutputOnly);
+    ASSERT_EQ(run.status, 0);
+    const Json json = Json::parse(run.output);
+    EXPECT_EQ(json.size(), 1u);
+    EXPECT_EQ(json["spells"]["4"]["name"], "IYASHI");
+}
+
+TEST(ZemdataCommand, ShortAndHostileFilesAreReportedWithoutCrashing) {
+    TempFolder folder;
+    std::vector<std::uint8_t> bytes = EncodeDatabase(GameDatabase{});
+    bytes.resize(1000);
+    const fs::path shortFile = WriteBytes(folder, "short.DAT", bytes);
+    const fs::path garbage =
+        WriteBytes(folder, "garbage.DAT", std::vector<std::uint8_t>(2'000'000, 0xFF));
+
+    const ToolRun check = Zemdata("check " + Quoted(shortFile));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_THAT(check.output, HasSubstr("bytes short"));
+    const ToolRun dump = Zemdata("dump-db " + Quoted(shortFile) + " --table traps");
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_THAT(dump.output, HasSubstr("warning:"));
+
+    EXPECT_EQ(Zemdata("check " + Quoted(garbage)).status, 1);
+    const ToolRun hostile = Zemdata("dump-db " + Quoted(garbage), Streams::kOutputOnly);
+    ASSERT_EQ(hostile.status, 0);
+    EXPECT_TRUE(Json::accept(hostile.output));
+    const ToolRun save = Zemdata("dump-save " + Quoted(garbage), Streams::kOutputOnly);
+    ASSERT_EQ(save.status, 0);
+    EXPECT_TRUE(Json::accept(save.output));
+}
+
+TEST(ZemdataCommand, WrongCommandLinesShowTheUsage) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* text;
+    };
+    // Status 2 is a command line the tool does not understand: the usage follows the message.
+    const Case cases[] = {
+        {"", 2, "no command given"},
+        {"frob", 2, "unknown command frob"},
+        {"--help", 0, "dump-save FILE"},
+        {"check", 2, "wrong number of arguments"},
+        {"check a b", 2, "wrong number of arguments"},
+        {"build content", 2, "needs -o OUT_DIR"},
+        {"build content -o", 2, "-o needs a value"},
+        {"dump-save file --strict", 2, "takes no --strict"},
+        {"check file --table spells", 2, "takes no --table"},
+        {"dump-db file --colour", 2, "unknown option --colour"},
+        {"check /nonexistent/ZEM2.DAT", 1, "is not a file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Zemdata(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_THAT(run.output, HasSubstr(c.text)) << c.arguments;
+        if (c.status == 2) {
+            EXPECT_THAT(run.output, HasSubstr("usage:")) << c.arguments;
+        }
+    }
+}
+
+TEST(ZemdataCommand, AnUnknownTableNamesTheTablesThereAre) {
+    const ToolRun run = Zemdata("dump-db file --table weapons");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.output, HasSubstr("there is no table weapons; the tables are spells traps"));
+}
+
+}  // namespace
+}  // namespace zem

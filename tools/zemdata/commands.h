@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+namespace zem {
+
+// The commands of zemdata. Each writes its result to `out` and what went wrong to `err`, and
+// returns the exit status: 0 done, 1 problems found or a failure, 2 a wrong command line.
+
+// The save file as JSON.
+int DumpSave(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+
+// The database as JSON: every table, or only `table` when it is not empty.
+int DumpDatabase(const std::filesystem::path& file, std::string_view table, std::ostream& out,
+                 std::ostream& err);
+
+// Lists the structural problems of a database file, one per line; 1 when there is any.
+int CheckDatabaseFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+
+// Compiles the content sources into `output`. With `strict` an error stops the build and nothing
+// is written; otherwise errors are reported as warnings and the files are written all the same.
+int BuildContent(const std::filesystem::path& content, const std::filesystem::path& output,
+                 bool strict, std::ostream& out, std::ostream& err);
+
+}  // namespace zem

@@ -1,0 +1,119 @@
+// zemdata: builds the game's content and looks into its data files.
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/zemdata/commands.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: zemdata COMMAND ...\n"
+    "\n"
+    "  dump-save FILE                     print a save file (ZEM1.DAT) as JSON\n"
+    "  dump-db FILE [--table NAME]        print a game database (ZEM2.DAT) as JSON, or one table:\n"
+    "                                     spells traps encounters walls doors attributes monsters\n"
+    "                                     items alchemy fusion inhabitants skills treasurePicks\n"
+    "                                     battleLookup\n"
+    "  check FILE                         list the structural problems of a game database;\n"
+    "                                     exits 1 when there is any\n"
+    "  build CONTENT_DIR -o OUT_DIR [--strict]\n"
+    "                                     compile the content sources into OUT_DIR/ZEM2.DAT and\n"
+    "                                     OUT_DIR/zem_messages.txt; with --strict an error stops\n"
+    "                                     the build and nothing is written\n"
+    "  --help                             show this text\n";
+
+// The words after the command: plain arguments, options with a value, and flags.
+struct Arguments {
+    std::vector<std::string> plain;
+    std::map<std::string, std::string> values;
+    bool strict = false;
+    std::string wrong;  // what was not understood
+};
+
+Arguments ParseArguments(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--strict") {
+            arguments.strict = true;
+        } else if (word == "-o" || word == "--table") {
+            if (i + 1 == argc)
+                arguments.wrong = word + " needs a value";
+            else
+                arguments.values[word] = argv[++i];
+        } else if (word.starts_with("-")) {
+            arguments.wrong = "unknown option " + word;
+        } else {
+            arguments.plain.push_back(word);
+        }
+    }
+    return arguments;
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "zemdata: " << problem << "\n\n" << kUsage;
+    return kUsageError;
+}
+
+// Whether the command got exactly its plain arguments and no option it does not take.
+std::string Mismatch(const Arguments& arguments, std::size_t plainCount,
+                     std::initializer_list<std::string_view> options, bool takesStrict) {
+    if (!arguments.wrong.empty())
+        return arguments.wrong;
+    if (arguments.plain.size() != plainCount)
+        return "wrong number of arguments";
+    for (const auto& [option, value] : arguments.values) {
+        if (std::find(options.begin(), options.end(), option) == options.end())
+            return "this command takes no " + option;
+    }
+    if (arguments.strict && !takesStrict)
+        return "this command takes no --strict";
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return Usage("no command given");
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const Arguments arguments = ParseArguments(argc, argv);
+    if (command == "dump-save") {
+        if (const std::string problem = Mismatch(arguments, 1, {}, false); !problem.empty())
+            return Usage(problem);
+        return zem::DumpSave(arguments.plain[0], std::cout, std::cerr);
+    }
+    if (command == "dump-db") {
+        if (const std::string problem = Mismatch(arguments, 1, {"--table"}, false);
+            !problem.empty())
+            return Usage(problem);
+        const auto table = arguments.values.find("--table");
+        return zem::DumpDatabase(arguments.plain[0],
+                                 table == arguments.values.end() ? "" : table->second, std::cout,
+                                 std::cerr);
+    }
+    if (command == "check") {
+        if (const std::string problem = Mismatch(arguments, 1, {}, false); !problem.empty())
+            return Usage(problem);
+        return zem::CheckDatabaseFile(arguments.plain[0], std::cout, std::cerr);
+    }
+    if (command == "build") {
+        if (const std::string problem = Mismatch(arguments, 1, {"-o"}, true); !problem.empty())
+            return Usage(problem);
+        if (!arguments.values.contains("-o"))
+            return Usage("build needs -o OUT_DIR");
+        return zem::BuildContent(arguments.plain[0], arguments.values.at("-o"), arguments.strict,
+                                 std::cout, std::cerr);
+    }
+    return Usage("unknown command " + command);
+}
