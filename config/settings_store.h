@@ -19,5 +19,8 @@ class SettingsStore {
 // A stored value as a 16-bit integer, or `fallback` when it is missing or not a number.
 std::int16_t ReadInt16(const SettingsStore& store, std::string_view section, std::string_view key,
                        std::int16_t fallback);
+// The same for values that need 32 bits, such as window sizes in twips on large screens.
+std::int32_t ReadInt32(const SettingsStore& store, std::string_view section, std::string_view key,
+                       std::int32_t fallback);
 
 }  // namespace zem

@@ -1,0 +1,76 @@
+#include "app/options.h"
+
+#include <QCommandLineParser>
+#include <charconv>
+#include <utility>
+
+#include "game/game.h"
+#include "ui/version_text.h"
+
+namespace zem {
+namespace {
+
+CommandLine Answer(std::string output) {
+    CommandLine answer;
+    answer.output = std::move(output);
+    return answer;
+}
+
+CommandLine Mistake(const QString& message) {
+    CommandLine mistake;
+    mistake.error = "zem: " + message.toStdString() + "\nTry 'zem --help'.\n";
+    mistake.exitCode = kBadCommandLine;
+    return mistake;
+}
+
+// Only plain decimal digits, so that a typing mistake is not taken for a different seed.
+std::optional<std::uint64_t> ReadSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [parsed, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc{} || parsed != end)
+        return std::nullopt;
+    return seed;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("vuro, a dungeon crawler.");
+    const QCommandLineOption help({"h", "help"}, "Show this help and end.");
+    const QCommandLineOption version({"v", "version"}, "Show the game's version and end.");
+    const QCommandLineOption dataDir(
+        "data-dir", "Keep ZEM1.DAT, ZEM2.DAT and ZEM.ini in <dir> (created when missing).", "dir");
+    const QCommandLineOption seed("seed", "Fix the random sequence so that a session replays.",
+                                  "n");
+    parser.addOptions({help, version, dataDir, seed});
+
+    if (!parser.parse(arguments))
+        return Mistake(parser.errorText());
+    if (parser.isSet(help)) {
+        // Qt names the program only once an application exists; the usage line names the game.
+        const QString text = parser.helpText();
+        return Answer("Usage: zem [options]" + text.mid(text.indexOf('\n')).toStdString());
+    }
+    if (parser.isSet(version))
+        return Answer("zem " + VersionNumberText(kProgramVersion).toStdString() + "\n");
+    if (!parser.positionalArguments().isEmpty())
+        return Mistake("unexpected argument '" + parser.positionalArguments().first() + "'");
+
+    Options options;
+    if (parser.isSet(dataDir))
+        options.dataDir = parser.value(dataDir).toStdString();
+    if (parser.isSet(seed)) {
+        options.seed = ReadSeed(parser.value(seed).toStdString());
+        if (!options.seed) {
+            return Mistake("--seed needs a whole number from 0 to 18446744073709551615, not '" +
+                           parser.value(seed) + "'");
+        }
+    }
+    CommandLine run;
+    run.options = options;
+    return run;
+}
+
+}  // namespace zem

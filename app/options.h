@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zem {
+
+// What the command line asks of the game.
+struct Options {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+};
+
+// The command line read: either options to run the game with, or an answer to give at once
+// (--help, --version, or a mistake) with the exit code to end with.
+struct CommandLine {
+    std::optional<Options> options;
+    std::string output;  // for standard output
+    std::string error;   // for standard error
+    int exitCode = 0;
+};
+
+inline constexpr int kBadCommandLine = 2;
+
+// `arguments` starts with the program's name.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+}  // namespace zem

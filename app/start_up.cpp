@@ -1,0 +1,30 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+
+#include "game/session.h"
+
+namespace zem {
+
+GameWindows StartUp(Game& game, SettingsStore& settings, const DataFolder& folder,
+                    const std::filesystem::path& messageFile, std::ostream& problems) {
+    GameWindows windows;
+    windows.title = std::make_unique<TitleWindow>(game);
+    windows.title->show();
+    // Paint the title before the files load; the player's keys wait until the game is ready.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    game.music.PlayScene(MusicScene::kTitle);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    const std::string fileProblems = StartGame(game, settings, folder, messageFile);
+    if (!fileProblems.empty())
+        problems << fileProblems;
+    windows.main = std::make_unique<MainWindow>(game, settings);
+
+    windows.title->FinishLoading(*windows.main);
+    QApplication::restoreOverrideCursor();
+    return windows;
+}
+
+}  // namespace zem

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <sstream>
+
+#include "app/start_up.h"
+#include "data/save_file.h"
+#include "tests/support/recording_music.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_folder.h"
+#include "ui/qt_settings_store.h"
+
+namespace zem {
+namespace {
+
+using testing::RecordingMusic;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+QString SettingsFile(const TempFolder& config) {
+    return QString::fromStdString((config / "ZEM.ini").string());
+}
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    GameWindows Start(Game& game) {
+        return StartUp(game, settings, DataFolder{data.Path()}, data / "zem_messages.txt",
+                       problems);
+    }
+
+    TempFolder data;
+    TempFolder config;
+    QtSettingsStore settings{SettingsFile(config)};
+    std::ostringstream problems;
+    ScriptedUi ui;
+    RecordingMusic music;
+};
+
+TEST_F(StartUpTest, TheTitleLeadsIntoTheTownOnAKey) {
+    Game game(ui, music, 1);
+    const GameWindows windows = Start(game);
+    TitleWindow& title = *windows.title;
+    MainWindow& main = *windows.main;
+
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(title.findChild<QLabel*>("Label1")->text(), "Ver.1.1.6");
+    EXPECT_NE(title.findChild<QLabel*>("lbl")->text(), "Loading...");
+    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kTitle});
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_EQ(game.maze.currentFloor, -1);
+
+    QTest::keyClick(&title, Qt::Key_Space);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.windowTitle(), "vuro");
+    EXPECT_FALSE(title.isVisible());
+    EXPECT_EQ(music.scenes,
+              (std::vector<int>{MusicScene::kTitle, MusicScene::kSilence, MusicScene::kTown}));
+    main.close();
+}
+
+TEST_F(StartUpTest, ClosingTheTitleInsteadEndsTheGameWithTheCloseSteps) {
+    Game game(ui, music, 1);
+    GameWindows windows = Start(game);
+    game.save.gameState[35] = 9;
+    windows.title->close();
+
+    EXPECT_FALSE(windows.main->isVisible());
+    EXPECT_FALSE(game.saveFile.IsOpen());
+    EXPECT_EQ(music.scenes.back(), MusicScene::kSilence);
+    SaveState saved;
+    SaveFile().Open(data / "ZEM1.DAT", saved);
+    EXPECT_EQ(saved.gameState[35], 0);
+    EXPECT_EQ(settings.Read("vuro", "Left"), std::nullopt);  // a window never seen keeps no place
+}
+
+TEST_F(StartUpTest, ProblemsWithTheFilesAreReportedAndTheGameStartsAllTheSame) {
+    Game game(ui, music, 1);
+    const GameWindows windows = Start(game);
+    EXPECT_NE(problems.str().find("ZEM2.DAT"), std::string::npos) << problems.str();
+    windows.main->close();
+}
+
+// The save file is rewritten only when the stored version is not this one.
+TEST_F(StartUpTest, TheFirstRunOfAVersionStoresItAndWritesAFullSave) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;  // under "Version"
+        bool rewritten;
+    };
+    const Row rows[] = {
+        {"FirstRunEver", {}, true},
+        {"OlderVersion", {{"Major", "1"}, {"Minor", "1"}, {"Revision", "5"}}, true},
+        {"NewerVersion", {{"Major", "2"}, {"Minor", "0"}, {"Revision", "0"}}, true},
+        {"Unreadable", {{"Major", "one"}, {"Minor", "1"}, {"Revision", "6"}}, true},
+        {"ThisVersion", {{"Major", "1"}, {"Minor", "1"}, {"Revision", "6"}}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder runData;
+        TempFolder runConfig;
+        const QString settingsFile = SettingsFile(runConfig);
+        {
+            QtSettingsStore earlier(settingsFile);
+            for (const auto& [key, value] : row.stored)
+                earlier.Write("Version", key, value);
+        }
+        // A save one byte longer than the layout keeps its extra byte unless it is rewritten.
+        SaveState previous;
+        previous.gameState[19] = 2;
+        std::vector<std::uint8_t> image = EncodeSaveState(previous);
+        image.push_back(0x5A);
+        testing::WriteBytes(runData / "ZEM1.DAT", image);
+
+        Game game(ui, music, 1);
+        QtSettingsStore settings(settingsFile);
+        const GameWindows windows = StartUp(game, settings, DataFolder{runData.Path()},
+                                            runData / "zem_messages.txt", problems);
+
+        const QtSettingsStore nextRun(settingsFile);
+        EXPECT_EQ(nextRun.Read("Version", "Major"), "1");
+        EXPECT_EQ(nextRun.Read("Version", "Minor"), "1");
+        EXPECT_EQ(nextRun.Read("Version", "Revision"), "6");
+        EXPECT_EQ(std::filesystem::file_size(runData / "ZEM1.DAT"),
+                  row.rewritten ? kSaveFileSize : kSaveFileSize + 1);
+        windows.main->close();
+    }
+}
+
+TEST_F(StartUpTest, AFirstRunInAnEmptyFolderCreatesTheSaveFile) {
+    Game game(ui, music, 1);
+    const GameWindows windows = Start(game);
+    EXPECT_EQ(std::filesystem::file_size(data / "ZEM1.DAT"), kSaveFileSize);
+    EXPECT_EQ(QtSettingsStore(SettingsFile(config)).Read("Version", "Revision"), "6");
+    windows.main->close();
+}
+
+}  // namespace
+}  // namespace zem

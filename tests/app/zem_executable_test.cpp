@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QLockFile>
+#include <QProcess>
+#include <QTest>
+
+#include "app/data_folder_lock.h"
+#include "data/save_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace zem {
+namespace {
+
+using testing::TempFolder;
+
+// Far longer than any start needs; only a hung program gets near it.
+constexpr int kPatienceMs = 60'000;
+
+struct Finished {
+    int exitCode = -1;
+    std::string output;
+    std::string error;
+};
+
+class ZemExecutableTest : public ::testing::Test {
+  protected:
+    // The real game, offscreen, with its per-user settings and data in temporary folders.
+    void Launch(QProcess& process, const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path().string()));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(home.Path().string()));
+        process.setProcessEnvironment(environment);
+        process.start(ZEM_EXECUTABLE, arguments);
+        ASSERT_TRUE(process.waitForStarted(kPatienceMs)) << process.errorString().toStdString();
+    }
+
+    Finished Run(const QStringList& arguments) {
+        QProcess process;
+        Launch(process, arguments);
+        EXPECT_TRUE(process.waitForFinished(kPatienceMs)) << "zem did not end";
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    QStringList InData() const {
+        return {"--data-dir", QString::fromStdString(data.Path().string())};
+    }
+
+    TempFolder home;
+    TempFolder data;
+};
+
+TEST_F(ZemExecutableTest, VersionIsPrintedAndTheGameEnds) {
+    const Finished run = Run({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "zem 1.1.6\n");
+}
+
+TEST_F(ZemExecutableTest, HelpNamesTheOptionsAndTheGameEnds) {
+    const Finished run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--data-dir", "--seed", "--version", "--help"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << run.output;
+}
+
+TEST_F(ZemExecutableTest, ABadCommandLineEndsWithExitCodeTwo) {
+    const QStringList lines[] = {{"--seed", "soon"}, {"--seed", "-3"}, {"--colour"}, {"extra"}};
+    for (const QStringList& line : lines) {
+        SCOPED_TRACE(line.join(' ').toStdString());
+        const Finished run = Run(line);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.error.rfind("zem: ", 0), 0u) << run.error;
+        EXPECT_FALSE(std::filesystem::exists(data / "ZEM1.DAT"));
+    }
+}
+
+TEST_F(ZemExecutableTest, ASecondCopyOnTheSameDataFolderEndsAndSaysWhy) {
+    std::string error;
+    const auto held = LockDataFolder({data.Path()}, error);
+    ASSERT_NE(held, nullptr) << error;
+
+    const Finished run = Run(InData() << "--seed"
+                                      << "7");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(
+        run.error.find("another copy of the game is already playing in " + data.Path().string()),
+        std::string::npos)
+        << run.error;
+    EXPECT_FALSE(std::filesystem::exists(data / "ZEM1.DAT"));
+}
+
+TEST_F(ZemExecutableTest, AGameRunsOnAnEmptyFolderAndKeepsOthersOutUntilItEnds) {
+    QProcess first;
+    Launch(first, InData());
+    const std::filesystem::path save = data / "ZEM1.DAT";
+    // The first run of a version writes the save file, after the lock has been taken.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(save); }, kPatienceMs));
+    EXPECT_EQ(std::filesystem::file_size(save), kSaveFileSize);
+    EXPECT_TRUE(std::filesystem::exists(home / "ZEM/ZEM.ini"));
+
+    const Finished second = Run(InData());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.error.find("(process " + std::to_string(first.processId()) + ")"),
+              std::string::npos)
+        << second.error;
+
+    // A copy that dies leaves its lock behind; it must not keep the next copy out.
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(kPatienceMs));
+    QProcess third;
+    Launch(third, InData());
+    const QString lockFile = QString::fromStdString((data / "zem.lock").string());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            qint64 holder = 0;
+            QString host;
+            QString program;
+            return QLockFile(lockFile).getLockInfo(&holder, &host, &program) &&
+                   holder == third.processId();
+        },
+        kPatienceMs));
+    third.kill();
+    EXPECT_TRUE(third.waitForFinished(kPatienceMs));
+}
+
+}  // namespace
+}  // namespace zem
