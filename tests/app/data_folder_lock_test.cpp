@@ -43,16 +43,13 @@ TEST(LockDataFolderTest, ALongSessionKeepsItsLock) {
     EXPECT_EQ(LockDataFolder({folder.Path()}, error), nullptr);
 }
 
-TEST(LockDataFolderTest, AFolderThatCannotBeWrittenIsReportedNotLocked) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write into any folder";
+TEST(LockDataFolderTest, AFolderWhereNoLockCanBeMadeIsReportedNotLocked) {
     TempFolder folder;
-    std::filesystem::permissions(
-        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A file where the folder should be: no lock file can be created inside it, whoever runs.
+    const std::filesystem::path notAFolder = folder.Write("not-a-folder", "x");
     std::string error;
-    EXPECT_EQ(LockDataFolder({folder.Path()}, error), nullptr);
+    EXPECT_EQ(LockDataFolder({notAFolder}, error), nullptr);
     EXPECT_NE(error.find("cannot create the lock file"), std::string::npos) << error;
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace
