@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/start_up.h"
 #include "config/music.h"
+#include "ui/game_look.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_ui.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     const zem::Options& options = *commandLine.options;
 
     QApplication application(argc, argv);
+    zem::ApplyGameLook(application);
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdString();
 

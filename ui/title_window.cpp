@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/game_look.h"
 #include "ui/version_text.h"
 
 namespace zem {
@@ -18,6 +19,12 @@ TitleWindow::TitleWindow(Game& game) : game_(game), lbl_(new QLabel(kLoadingCapt
     setObjectName("frmTitle");
     setWindowTitle("ZEM");
 
+    auto* banner = new QLabel("vuro", this);
+    QFont bannerFont(kMinchoFamily);
+    bannerFont.setPointSize(40);
+    banner->setFont(bannerFont);
+    banner->setAlignment(Qt::AlignCenter);
+
     auto* version = new QLabel("Ver." + VersionNumberText(kProgramVersion), this);
     version->setObjectName("Label1");
     version->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -26,10 +33,11 @@ TitleWindow::TitleWindow(Game& game) : game_(game), lbl_(new QLabel(kLoadingCapt
 
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
+    layout->addWidget(banner);
     layout->addWidget(lbl_);
     layout->addStretch();
     layout->addWidget(version);
-    resize(320, 240);
+    resize(400, 300);
 }
 
 void TitleWindow::FinishLoading(QWidget& mainWindow) {
