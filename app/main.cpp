@@ -6,6 +6,7 @@
 #include "app/data_folder_lock.h"
 #include "app/options.h"
 #include "app/start_up.h"
+#include "app/termination_signals.h"
 #include "config/music.h"
 #include "ui/game_look.h"
 #include "ui/qt_settings_store.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return commandLine.exitCode;
     const zem::Options& options = *commandLine.options;
 
+    zem::TerminationSignals::Block();
     QApplication application(argc, argv);
     zem::ApplyGameLook(application);
     const std::filesystem::path programFolder =
@@ -64,5 +66,9 @@ int main(int argc, char** argv) {
     zem::Game game(ui, music, options.seed.value_or(ClockSeed()));
     const zem::GameWindows windows =
         zem::StartUp(game, settings, *folder, programFolder / "zem_messages.txt", std::cerr);
+    // Logging out or a kill closes the game the ordinary way, so it saves.
+    zem::TerminationSignals termination;
+    QObject::connect(&termination, &zem::TerminationSignals::Received, windows.main.get(),
+                     &QWidget::close);
     return QApplication::exec();
 }

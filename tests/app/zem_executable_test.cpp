@@ -124,5 +124,20 @@ TEST_F(ZemExecutableTest, AGameRunsOnAnEmptyFolderAndKeepsOthersOutUntilItEnds) 
     EXPECT_TRUE(third.waitForFinished(kPatienceMs));
 }
 
+TEST_F(ZemExecutableTest, ATerminationSignalClosesTheGameWithItsCloseSteps) {
+    QProcess game;
+    Launch(game, InData());
+    const std::filesystem::path save = data / "ZEM1.DAT";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(save); }, kPatienceMs));
+
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished(kPatienceMs));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    // The close steps saved again over the start-up save, which became the backup.
+    EXPECT_TRUE(std::filesystem::exists(data / "ZEM1.DAT.bak"));
+    EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
+}
+
 }  // namespace
 }  // namespace zem
