@@ -37,13 +37,14 @@ constexpr std::array<Named, 22> kConditionPriority{{
     {Condition::kProtectedFromConditions, "状態変化防御"},
 }};
 
-struct Race {
-    std::int32_t bit;
+// A code with the short form lists show and the full name menus offer.
+struct Coded {
+    std::int32_t code;
     std::string_view abbreviation;
     std::string_view name;
 };
 
-constexpr std::array<Race, 11> kRaces{{
+constexpr std::array<Coded, 11> kRaces{{
     {1, "Ｈｕｍ", "人間"},
     {2, "Ｅｌｆ", "エルフ"},
     {4, "Ｄｗａ", "ドワーフ"},
@@ -57,13 +58,7 @@ constexpr std::array<Race, 11> kRaces{{
     {1024, "Ｓｉｌ", "シルヴァ"},
 }};
 
-struct Class {
-    std::int32_t bit;
-    std::string_view abbreviation;
-    std::string_view name;
-};
-
-constexpr std::array<Class, 14> kClasses{{
+constexpr std::array<Coded, 14> kClasses{{
     {1, "Ｆｉｇ", "戦士"},
     {2, "Ｗｉｚ", "魔導士"},
     {4, "Ｃｌｅ", "僧侶"},
@@ -80,13 +75,8 @@ constexpr std::array<Class, 14> kClasses{{
     {32768, "Ａｌｃ", "錬金術師"},
 }};
 
-struct Alignment {
-    std::int32_t code;
-    std::string_view prefix;
-    std::string_view name;
-};
-
-constexpr std::array<Alignment, 3> kAlignments{{
+// The abbreviation of an alignment is the prefix of a class abbreviation.
+constexpr std::array<Coded, 3> kAlignments{{
     {1, "Ｌ－", "秩序"},
     {2, "Ｎ－", "中立"},
     {4, "Ｃ－", "混沌"},
@@ -105,10 +95,10 @@ constexpr std::array<Named, 10> kItemKinds{{
     {12, "護符・宝珠"},
 }};
 
-template <typename Table, typename Key>
-auto Find(const Table& table, Key key, std::int32_t value) -> decltype(&table[0]) {
+template <typename Table>
+auto Find(const Table& table, std::int32_t code) -> decltype(&table[0]) {
     for (const auto& entry : table) {
-        if (entry.*key == value)
+        if (entry.code == code)
             return &entry;
     }
     return nullptr;
@@ -125,38 +115,38 @@ std::string_view ConditionName(std::int32_t conditions) {
 }
 
 std::string_view RaceAbbreviation(std::int32_t race) {
-    const Race* entry = Find(kRaces, &Race::bit, race);
+    const Coded* entry = Find(kRaces, race);
     return entry ? entry->abbreviation : std::string_view{};
 }
 
 std::string_view RaceName(std::int32_t race) {
-    const Race* entry = Find(kRaces, &Race::bit, race);
+    const Coded* entry = Find(kRaces, race);
     return entry ? entry->name : std::string_view{};
 }
 
 std::string ClassAbbreviation(std::int32_t alignment, std::int32_t classBit) {
     std::string text;
-    if (const Alignment* entry = Find(kAlignments, &Alignment::code, alignment)) {
-        text += entry->prefix;
+    if (const Coded* entry = Find(kAlignments, alignment)) {
+        text += entry->abbreviation;
     }
-    if (const Class* entry = Find(kClasses, &Class::bit, classBit)) {
+    if (const Coded* entry = Find(kClasses, classBit)) {
         text += entry->abbreviation;
     }
     return text;
 }
 
 std::string_view ClassName(std::int32_t classBit) {
-    const Class* entry = Find(kClasses, &Class::bit, classBit);
+    const Coded* entry = Find(kClasses, classBit);
     return entry ? entry->name : std::string_view{};
 }
 
 std::string_view AlignmentName(std::int32_t alignment) {
-    const Alignment* entry = Find(kAlignments, &Alignment::code, alignment);
+    const Coded* entry = Find(kAlignments, alignment);
     return entry ? entry->name : std::string_view{};
 }
 
 std::string_view ItemKindName(std::int32_t kind) {
-    const Named* entry = Find(kItemKinds, &Named::code, kind);
+    const Named* entry = Find(kItemKinds, kind);
     return entry ? entry->name : std::string_view{"その他"};
 }
 

@@ -20,27 +20,14 @@ std::int16_t DoorBit(Side side, std::int16_t bit) {
     return side == Side::kDoor || side == Side::kHiddenDoor ? bit : 0;
 }
 
-std::optional<Side> HorizontalSide(char mark) {
+// A side as drawn: blank open, `wall` ('-' between posts, '|' between squares), 'D' door,
+// 'H' hidden door.
+std::optional<Side> SideFromMark(char mark, char wall) {
+    if (mark == wall)
+        return Side::kWall;
     switch (mark) {
         case ' ':
             return Side::kOpen;
-        case '-':
-            return Side::kWall;
-        case 'D':
-            return Side::kDoor;
-        case 'H':
-            return Side::kHiddenDoor;
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<Side> VerticalSide(char mark) {
-    switch (mark) {
-        case ' ':
-            return Side::kOpen;
-        case '|':
-            return Side::kWall;
         case 'D':
             return Side::kDoor;
         case 'H':
@@ -118,7 +105,7 @@ class DrawingReader {
         for (int x = 0; x < kSide; ++x) {
             const char first = text[x * kCellWidth + 1];
             const char second = text[x * kCellWidth + 2];
-            const auto side = HorizontalSide(first);
+            const auto side = SideFromMark(first, '-');
             if (!side || first != second) {
                 return Error(line, x * kCellWidth + 1,
                              "a side between posts is \"  \", \"--\", \"DD\" or \"HH\"");
@@ -131,7 +118,7 @@ class DrawingReader {
                     std::array<std::int16_t, kSide>& attributes) {
         const std::string text = Padded(line);
         for (int i = 0; i <= kSide; ++i) {
-            const auto side = VerticalSide(text[i * kCellWidth]);
+            const auto side = SideFromMark(text[i * kCellWidth], '|');
             if (!side) {
                 return Error(line, i * kCellWidth,
                              Shown(text[i * kCellWidth]) +
