@@ -2,8 +2,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zem {
+
+// One line of a selection box and the value choosing it answers.
+struct SelectionLine {
+    std::string text;
+    int value = 0;
+};
+
+// A character's belongings as the wide selection box previews them beside the highlighted line.
+struct BelongingsPreview {
+    std::string caption;             // "<name>の\n持ち物"
+    std::vector<std::string> lines;  // "1:* 剣", one per filled slot
+};
+
+// What a selection box shows. A wide box carries one preview per line.
+struct SelectionRequest {
+    std::string prompt;
+    std::vector<SelectionLine> lines;
+    bool wide = false;
+    std::vector<BelongingsPreview> previews;
+};
 
 // How the rules talk to the player. The Qt front end answers with modal windows; tests answer from
 // a script. Every call blocks until the player has answered.
@@ -15,9 +36,12 @@ class Ui {
     virtual void Notice(std::string_view title, std::string_view text) = 0;
     // A yes-or-no question; true for yes.
     virtual bool Confirm(std::string_view title, std::string_view text) = 0;
-    // A line of text typed by the player, starting from `initial`.
+    // A line of text typed by the player, starting from `initial`; "" when the player backs out.
     virtual std::string Input(std::string_view title, std::string_view text,
                               std::string_view initial) = 0;
+    // The value of the chosen line, or -1 when the player backs out. The first line starts
+    // selected.
+    virtual int Select(const SelectionRequest& request) = 0;
 };
 
 }  // namespace zem

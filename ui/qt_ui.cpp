@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/qt_text.h"
+#include "ui/selection_box.h"
 
 namespace zem {
 
@@ -28,6 +29,14 @@ std::string QtUi::Input(std::string_view title, std::string_view text, std::stri
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
+}
+
+}  // namespace zem
+
+namespace zem {
+
+int QtUi::Select(const SelectionRequest& request) {
+    return RunSelectionBox(nullptr, request);
 }
 
 }  // namespace zem

@@ -13,6 +13,7 @@ class QtUi final : public Ui {
     // A cancelled dialog gives "".
     std::string Input(std::string_view title, std::string_view text,
                       std::string_view initial) override;
+    int Select(const SelectionRequest& request) override;
 };
 
 }  // namespace zem

@@ -16,6 +16,10 @@ void ScriptedUi::AnswerInput(std::string text) {
     answers_.push_back({Answer::Kind::kInput, std::move(text)});
 }
 
+void ScriptedUi::AnswerSelect(int value) {
+    answers_.push_back({Answer::Kind::kSelect, std::to_string(value)});
+}
+
 std::string ScriptedUi::Take(Answer::Kind kind, const std::string& call) {
     if (answers_.empty() || answers_.front().kind != kind) {
         ADD_FAILURE() << "unexpected question: " << call;
@@ -39,6 +43,19 @@ bool ScriptedUi::Confirm(std::string_view title, std::string_view text) {
 
 std::string ScriptedUi::Input(std::string_view title, std::string_view text, std::string_view) {
     return Take(Answer::Kind::kInput, "INPUT " + std::string(title) + "|" + std::string(text));
+}
+
+}  // namespace zem::testing
+
+namespace zem::testing {
+
+int ScriptedUi::Select(const SelectionRequest& request) {
+    selections_.push_back(request);
+    std::string call = "SELECT " + request.prompt;
+    for (const SelectionLine& line : request.lines)
+        call += "|" + line.text;
+    const std::string answer = Take(Answer::Kind::kSelect, call);
+    return answer.empty() ? -1 : std::stoi(answer);
 }
 
 }  // namespace zem::testing

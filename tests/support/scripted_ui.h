@@ -17,24 +17,31 @@ class ScriptedUi final : public Ui {
 
     void AnswerConfirm(bool yes);
     void AnswerInput(std::string text);
+    void AnswerSelect(int value);
 
-    // "NOTICE title|text", "CONFIRM title|text -> yes", "INPUT title|text -> answer".
+    // "NOTICE title|text", "CONFIRM title|text -> yes", "INPUT title|text -> answer",
+    // "SELECT prompt|line1|line2 -> value", as the game's transcript writes them.
     const std::vector<std::string>& Calls() const { return calls_; }
 
     void Notice(std::string_view title, std::string_view text) override;
     bool Confirm(std::string_view title, std::string_view text) override;
     std::string Input(std::string_view title, std::string_view text,
                       std::string_view initial) override;
+    int Select(const SelectionRequest& request) override;
+
+    // The requests of every Select call, for tests that check previews.
+    const std::vector<SelectionRequest>& Selections() const { return selections_; }
 
   private:
     struct Answer {
-        enum class Kind { kConfirm, kInput } kind;
+        enum class Kind { kConfirm, kInput, kSelect } kind;
         std::string value;
     };
     std::string Take(Answer::Kind kind, const std::string& call);
 
     std::deque<Answer> answers_;
     std::vector<std::string> calls_;
+    std::vector<SelectionRequest> selections_;
 };
 
 }  // namespace zem::testing
