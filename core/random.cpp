@@ -5,6 +5,11 @@
 namespace zem {
 
 double Random::Uniform() {
+    if (!script_.empty()) {
+        const double draw = script_.front();
+        script_.pop_front();
+        return draw;
+    }
     // 53 random bits scaled into [0, 1): identical on every platform, unlike the standard
     // distributions.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;

@@ -31,4 +31,35 @@ bool TakeItem(Character& character, int item) {
     return true;
 }
 
+int FindFreeItemSlot(const Roster& roster, Party& party) {
+    for (int position = 1; position <= party.count && position <= kMaxPartySize; ++position) {
+        const int member = party.members[position];
+        if (member < 1 || member >= kRosterSlots)
+            continue;
+        for (int slot = 1; slot <= kItemSlots; ++slot) {
+            if (roster[member].items[slot] == 0) {
+                party.selected = static_cast<std::int16_t>(member);
+                return slot;
+            }
+        }
+    }
+    return -1;
+}
+
+bool IsItemMissing(const Roster& roster, const Party& party, int item, bool wholeRoster) {
+    if (wholeRoster) {
+        for (int slot = 1; slot < kRosterSlots; ++slot) {
+            if (FindItemSlot(roster[slot], item) != 0)
+                return false;
+        }
+        return true;
+    }
+    for (int position = 1; position <= party.count && position <= kMaxPartySize; ++position) {
+        const int member = party.members[position];
+        if (member >= 1 && member < kRosterSlots && FindItemSlot(roster[member], item) != 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace zem

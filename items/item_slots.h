@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/character.h"
+#include "core/party.h"
 
 namespace zem {
 
@@ -13,5 +13,12 @@ bool TakeItem(Character& character, int item);
 
 // The first slot 1..12 that holds `item` (1 or more), or 0.
 int FindItemSlot(const Character& character, int item);
+
+// The first empty slot in marching order: its owner becomes the party's selected character and the
+// slot is returned; -1 when every member's hands are full.
+int FindFreeItemSlot(const Roster& roster, Party& party);
+
+// True when no party member (or, with `wholeRoster`, no character at all) carries `item`.
+bool IsItemMissing(const Roster& roster, const Party& party, int item, bool wholeRoster);
 
 }  // namespace zem
