@@ -36,4 +36,15 @@ void RebuildParty(Game& game) {
     }
 }
 
+bool PartyIsAnnihilated(const Game& game, std::int16_t partyId) {
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
+        const Character& character = game.roster()[slot];
+        if (character.slot != 0 && character.partyId == partyId &&
+            (character.conditions & kOutOfActionConditions) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace zem

@@ -13,4 +13,11 @@ void RebuildParty(Game& game);
 // stoned, dead, ashes, lost.
 inline constexpr std::int32_t kIncapacitatingConditions = 0x1E837;
 
+// Conditions that put a member out of action for good: paralysed, carrot, stoned, dead, ashes,
+// lost.
+inline constexpr std::int32_t kOutOfActionConditions = 0x1E802;
+
+// True when every character of party `partyId` is out of action.
+bool PartyIsAnnihilated(const Game& game, std::int16_t partyId);
+
 }  // namespace zem

@@ -31,17 +31,19 @@ std::string_view ItemSlotName(const Game& game, const Character& character, int 
     return (character.itemFlags[slot] & ItemFlag::kUnidentified) ? item->altName : item->name;
 }
 
+std::string BelongingsLine(const Game& game, const Character& character, int slot, int number) {
+    return std::string(1, kHexDigits[number]) + ":" +
+           std::string(ItemSlotMarker(character.itemFlags[slot])) +
+           std::string(ItemSlotName(game, character, slot));
+}
+
 BelongingsPreview PreviewBelongings(const Game& game, const Character& character) {
     BelongingsPreview preview;
     preview.caption = character.name + "の\n持ち物";
     int line = 0;
     for (int slot = 1; slot <= kItemSlots; ++slot) {
-        if (character.items[slot] == 0)
-            continue;
-        ++line;
-        preview.lines.push_back(std::string(1, kHexDigits[line]) + ":" +
-                                std::string(ItemSlotMarker(character.itemFlags[slot])) +
-                                std::string(ItemSlotName(game, character, slot)));
+        if (character.items[slot] != 0)
+            preview.lines.push_back(BelongingsLine(game, character, slot, ++line));
     }
     return preview;
 }
