@@ -33,6 +33,9 @@ struct MazeState {
     std::int16_t previousX = 0;
     std::int16_t previousY = 0;
     std::int32_t stepsSinceEncounter = 0;
+    // A step meets monsters when a d1400 falls below steps x factor + base.
+    std::int16_t encounterStepFactor = 2;
+    std::int16_t encounterBase = 50;
     // Party magic: 1 identify, 4 levitation, 64 and 128 protection, 256 compass.
     std::int32_t magicFlags = 0;
     FloorEncounterList encounters;
