@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/data_folder_lock.h"
+#include "app/key_recorder.h"
+#include "app/key_replay.h"
 #include "app/options.h"
 #include "app/start_up.h"
 #include "app/termination_signals.h"
@@ -11,6 +13,7 @@
 #include "ui/game_look.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_ui.h"
+#include "ui/transcript.h"
 
 namespace {
 
@@ -22,6 +25,50 @@ std::string Environment(const char* name) {
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// The file an option names, created; none when the option is not given. False, said on standard
+// error, when it cannot be written.
+bool CreateOutput(const std::optional<std::filesystem::path>& path,
+                  std::unique_ptr<zem::TranscriptFile>& file) {
+    if (!path)
+        return true;
+    std::string error;
+    file = zem::TranscriptFile::Create(*path, std::cerr, error);
+    if (!file)
+        std::cerr << "zem: " << error << '\n';
+    return file != nullptr;
+}
+
+// The player's side of the game: the dialogs, the music and the windows' observer, each also
+// writing the transcript when the run keeps one.
+class PlayerSide {
+  public:
+    explicit PlayerSide(zem::TranscriptFile* transcript) {
+        if (transcript == nullptr)
+            return;
+        transcribingUi_.emplace(dialogs_, *transcript);
+        transcribingMusic_.emplace(music_, *transcript);
+        transcribingObserver_.emplace(*transcript);
+    }
+
+    zem::QtUi& Dialogs() { return dialogs_; }
+    zem::Ui& Ui() { return transcribingUi_ ? *transcribingUi_ : static_cast<zem::Ui&>(dialogs_); }
+    zem::Music& Music() {
+        return transcribingMusic_ ? *transcribingMusic_ : static_cast<zem::Music&>(music_);
+    }
+    zem::PlayObserver& Observer() {
+        return transcribingObserver_ ? *transcribingObserver_
+                                     : static_cast<zem::PlayObserver&>(noObserver_);
+    }
+
+  private:
+    zem::QtUi dialogs_;
+    zem::SilentMusic music_;
+    zem::NoPlayObserver noObserver_;
+    std::optional<zem::TranscribingUi> transcribingUi_;
+    std::optional<zem::TranscribingMusic> transcribingMusic_;
+    std::optional<zem::TranscribingPlayObserver> transcribingObserver_;
+};
 
 }  // namespace
 
@@ -36,6 +83,24 @@ int main(int argc, char** argv) {
     if (!commandLine.options)
         return commandLine.exitCode;
     const zem::Options& options = *commandLine.options;
+    const std::uint64_t seed = options.seed.value_or(ClockSeed());
+
+    // A bad key script, or a file that cannot be written, ends the run before the game starts.
+    std::string error;
+    std::vector<zem::ScriptKey> keys;
+    if (options.keys) {
+        std::optional<std::vector<zem::ScriptKey>> script =
+            zem::ReadKeyScript(*options.keys, error);
+        if (!script) {
+            std::cerr << "zem: " << error << '\n';
+            return zem::kBadCommandLine;
+        }
+        keys = std::move(*script);
+    }
+    std::unique_ptr<zem::TranscriptFile> transcript;
+    std::unique_ptr<zem::TranscriptFile> keyLog;
+    if (!CreateOutput(options.transcript, transcript) || !CreateOutput(options.record, keyLog))
+        return zem::kBadCommandLine;
 
     zem::TerminationSignals::Block();
     QApplication application(argc, argv);
@@ -48,7 +113,6 @@ int main(int argc, char** argv) {
     choice.programFolder = programFolder;
     choice.xdgDataHome = Environment("XDG_DATA_HOME");
     choice.home = Environment("HOME");
-    std::string error;
     const std::optional<zem::DataFolder> folder = zem::ChooseDataFolder(choice, error);
     if (!folder) {
         std::cerr << "zem: " << error << '\n';
@@ -60,15 +124,27 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    zem::QtUi ui;
-    zem::SilentMusic music;
+    PlayerSide player(transcript.get());
+    std::optional<zem::KeyRecorder> recorder;
+    if (keyLog)
+        recorder.emplace(*keyLog, seed);
     zem::QtSettingsStore settings;
-    zem::Game game(ui, music, options.seed.value_or(ClockSeed()));
-    const zem::GameWindows windows =
-        zem::StartUp(game, settings, *folder, programFolder / "zem_messages.txt", std::cerr);
+    zem::Game game(player.Ui(), player.Music(), seed);
+    player.Dialogs().Attach(game, player.Observer());
+    const zem::GameWindows windows = zem::StartUp(game, settings, player.Observer(), *folder,
+                                                  programFolder / "zem_messages.txt", std::cerr);
+    player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
     // Logging out or a kill closes the game the ordinary way, so it saves.
     zem::TerminationSignals termination;
     QObject::connect(&termination, &zem::TerminationSignals::Received, windows.main.get(),
                      &QWidget::close);
-    return QApplication::exec();
+
+    std::optional<zem::KeyReplay> replay;
+    if (options.keys || options.quitAtEnd) {
+        replay.emplace(std::move(keys), options.quitAtEnd ? windows.main.get() : nullptr,
+                       std::cerr);
+        replay->Start();
+    }
+    const int exitCode = QApplication::exec();
+    return replay ? replay->Conclude(exitCode) : exitCode;
 }

@@ -33,6 +33,13 @@ std::optional<std::uint64_t> ReadSeed(const std::string& text) {
     return seed;
 }
 
+std::optional<std::filesystem::path> PathValue(const QCommandLineParser& parser,
+                                               const QCommandLineOption& option) {
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return parser.value(option).toStdString();
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -44,7 +51,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         "data-dir", "Keep ZEM1.DAT, ZEM2.DAT and ZEM.ini in <dir> (created when missing).", "dir");
     const QCommandLineOption seed("seed", "Fix the random sequence so that a session replays.",
                                   "n");
-    parser.addOptions({help, version, dataDir, seed});
+    const QCommandLineOption keys("keys", "Play the keys of the key script <file> into the game.",
+                                  "file");
+    const QCommandLineOption transcript(
+        "transcript", "Write what the player notices to <file>, one line each.", "file");
+    const QCommandLineOption quitAtEnd("quit-at-end",
+                                       "Close the game, saving, after the last key of the script.");
+    const QCommandLineOption record(
+        "record", "Write every key pressed to <file>, as a key script for --keys.", "file");
+    parser.addOptions({help, version, dataDir, seed, keys, transcript, quitAtEnd, record});
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText());
@@ -59,8 +74,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return Mistake("unexpected argument '" + parser.positionalArguments().first() + "'");
 
     Options options;
-    if (parser.isSet(dataDir))
-        options.dataDir = parser.value(dataDir).toStdString();
+    options.dataDir = PathValue(parser, dataDir);
+    options.keys = PathValue(parser, keys);
+    options.transcript = PathValue(parser, transcript);
+    options.record = PathValue(parser, record);
+    options.quitAtEnd = parser.isSet(quitAtEnd);
     if (parser.isSet(seed)) {
         options.seed = ReadSeed(parser.value(seed).toStdString());
         if (!options.seed) {

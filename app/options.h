@@ -12,6 +12,14 @@ namespace zem {
 struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
+    // A key script to play into the windows.
+    std::optional<std::filesystem::path> keys;
+    // Where to write what the player notices, line by line.
+    std::optional<std::filesystem::path> transcript;
+    // Where to write the keys the player presses, as a key script.
+    std::optional<std::filesystem::path> record;
+    // Close the game after the last key of the script.
+    bool quitAtEnd = false;
 };
 
 // The command line read: either options to run the game with, or an answer to give at once

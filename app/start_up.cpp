@@ -6,10 +6,11 @@
 
 namespace zem {
 
-GameWindows StartUp(Game& game, SettingsStore& settings, const DataFolder& folder,
-                    const std::filesystem::path& messageFile, std::ostream& problems) {
+GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
+                    const DataFolder& folder, const std::filesystem::path& messageFile,
+                    std::ostream& problems) {
     GameWindows windows;
-    windows.title = std::make_unique<TitleWindow>(game);
+    windows.title = std::make_unique<TitleWindow>(game, observer);
     windows.title->show();
     // Paint the title before the files load; the player's keys wait until the game is ready.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -20,7 +21,7 @@ GameWindows StartUp(Game& game, SettingsStore& settings, const DataFolder& folde
     const std::string fileProblems = StartGame(game, settings, folder, messageFile);
     if (!fileProblems.empty())
         problems << fileProblems;
-    windows.main = std::make_unique<MainWindow>(game, settings);
+    windows.main = std::make_unique<MainWindow>(game, settings, observer);
 
     windows.title->FinishLoading(*windows.main);
     QApplication::restoreOverrideCursor();

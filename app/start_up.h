@@ -20,8 +20,10 @@ struct GameWindows {
 
 // The start-up sequence, from the title window to the start caption: title music and a busy
 // pointer while the save file, the database and the messages load, then the main window, hidden
-// until the player leaves the title. Problems with the files are written to `problems`.
-GameWindows StartUp(Game& game, SettingsStore& settings, const DataFolder& folder,
-                    const std::filesystem::path& messageFile, std::ostream& problems);
+// until the player leaves the title. The windows tell `observer` what they show. Problems with the
+// files are written to `problems`.
+GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
+                    const DataFolder& folder, const std::filesystem::path& messageFile,
+                    std::ostream& problems);
 
 }  // namespace zem

@@ -17,12 +17,16 @@ class Music {
   public:
     virtual ~Music() = default;
     virtual void PlayScene(int scene) = 0;
+    // Starts the current piece again from the beginning when it has stopped, so that every scene's
+    // music loops. Windows call it from their timers while they are open.
+    virtual void CheckLoop() = 0;
 };
 
 // Plays nothing; used until a synthesiser is configured, and where sound is unwanted.
 class SilentMusic final : public Music {
   public:
     void PlayScene(int) override {}
+    void CheckLoop() override {}
 };
 
 }  // namespace zem

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "game/session.h"
 #include "ui/window_placement.h"
@@ -14,7 +15,13 @@ namespace {
 
 const char* const kTownCaption = "vuro";
 
-// Until the town's own menus arrive, the town offers the way out of the game.
+// Until the town's own menus arrive, its places only say that they are not open yet, and the town
+// offers the way out of the game.
+const char* const kTownPlaceLines[] = {
+    "G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋", "M)マ ル ド ゥ ー ク 商 店",
+    "A)ア プ ス ー 寺 院 ",         "B)バ ビ ロ ン 星 占 所",
+};
+const char* const kNotOpenYet = "まだ準備中です";
 const char* const kEndGameLine = "E)ゲ ー ム の 終 了 ";
 
 // Where the town menus stand, in logical units: 10 % from the left, 25 % from the top, 70 % wide.
@@ -25,18 +32,25 @@ QChar AccessKey(const QString& line) {
     return line.size() > 1 && line[1] == ')' ? line[0].toUpper() : QChar();
 }
 
+// "ギルタブリルの酒場" for "G)ギ ル タ ブ リ ル の 酒 場": the line without its key and spacing.
+QString PlaceName(const QString& line) {
+    return line.mid(2).remove(' ');
+}
+
 bool IsNormalState(Qt::WindowStates state) {
     return !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 }  // namespace
 
-MainWindow::MainWindow(Game& game, SettingsStore& settings)
-    : game_(game), settings_(settings), townMenu_(new QListWidget(this)) {
+MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observer)
+    : game_(game), settings_(settings), observer_(observer), townMenu_(new QListWidget(this)) {
     setObjectName("frmMain");
     setWindowTitle(kTownCaption);
 
     townMenu_->setObjectName("lstTown");
+    for (const char* line : kTownPlaceLines)
+        townMenu_->addItem(line);
     townMenu_->addItem(kEndGameLine);
     townMenu_->setCurrentRow(0);
     townMenu_->installEventFilter(this);
@@ -52,8 +66,13 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings)
 }
 
 void MainWindow::CarryOutTownLine(int row) {
-    if (townMenu_->item(row) != nullptr && townMenu_->item(row)->text() == kEndGameLine)
+    const QListWidgetItem* item = townMenu_->item(row);
+    if (item == nullptr)
+        return;
+    if (item->text() == kEndGameLine)
         close();
+    else
+        game_.ui.Notice(PlaceName(item->text()).toStdString(), kNotOpenYet);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -78,11 +97,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Ctrl saves at once, wherever the party is.
     if (event->key() == Qt::Key_Control) {
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
             SaveGame(game_);
+            observer_.SavedByPlayer();
+        }
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // Restoring a minimised window shows nothing new.
+    if (!event->spontaneous())
+        observer_.SceneShown("town");
+    QWidget::showEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -1,42 +1,54 @@
 #include "ui/qt_ui.h"
 
-#include <QInputDialog>
-#include <QMessageBox>
+#include <stdexcept>
 
 #include "ui/qt_text.h"
 #include "ui/selection_box.h"
 
 namespace zem {
+namespace {
+
+bool Showing(const QPointer<QWidget>& window) {
+    return window != nullptr && window->isVisible();
+}
+
+}  // namespace
+
+QWidget* OrdinaryOwner(const DialogOwners& owners) {
+    if (Showing(owners.status))
+        return owners.status;
+    if (Showing(owners.main))
+        return owners.main;
+    return nullptr;
+}
+
+QtUi::Answer QtUi::ShowMessage(const Message& message) {
+    if (game_ == nullptr)
+        throw std::logic_error("QtUi asked the player something before it was attached to a game");
+    const bool battle = owners_.battleShown && owners_.battleShown();
+    MessageDialog dialog(*game_, message, battle ? MessageCopy::kBattle : MessageCopy::kOrdinary,
+                         battle ? owners_.main.data() : OrdinaryOwner(owners_));
+    QObject::connect(&dialog, &MessageDialog::SavedByPlayer,
+                     [this] { observer_->SavedByPlayer(); });
+    const bool yes = dialog.exec() == QDialog::Accepted;
+    return {yes, dialog.Text()};
+}
 
 void QtUi::Notice(std::string_view title, std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok);
-    box.exec();
+    ShowMessage({MessageKind::kNotice, ToQString(title), ToQString(text), {}});
 }
 
 bool QtUi::Confirm(std::string_view title, std::string_view text) {
-    QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text),
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return ShowMessage({MessageKind::kConfirm, ToQString(title), ToQString(text), {}}).yes;
 }
 
 std::string QtUi::Input(std::string_view title, std::string_view text, std::string_view initial) {
-    QInputDialog dialog;
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(ToQString(title));
-    dialog.setLabelText(ToQString(text));
-    dialog.setTextValue(ToQString(initial));
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.textValue().toStdString();
+    return ShowMessage({MessageKind::kInput, ToQString(title), ToQString(text), ToQString(initial)})
+        .text.toStdString();
 }
 
-}  // namespace zem
-
-namespace zem {
-
 int QtUi::Select(const SelectionRequest& request) {
-    return RunSelectionBox(nullptr, request);
+    return RunSelectionBox(OrdinaryOwner(owners_), request);
 }
 
 }  // namespace zem

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "ui/game_look.h"
@@ -15,7 +16,8 @@ const char* const kStartCaption = "何かキーを押すと始まります";
 
 }  // namespace
 
-TitleWindow::TitleWindow(Game& game) : game_(game), lbl_(new QLabel(kLoadingCaption, this)) {
+TitleWindow::TitleWindow(Game& game, PlayObserver& observer)
+    : game_(game), observer_(observer), lbl_(new QLabel(kLoadingCaption, this)) {
     setObjectName("frmTitle");
     setWindowTitle("ZEM");
 
@@ -52,6 +54,12 @@ void TitleWindow::keyPressEvent(QKeyEvent*) {
 
 void TitleWindow::mousePressEvent(QMouseEvent*) {
     ShowMainFromTitle();
+}
+
+void TitleWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        observer_.SceneShown("title");
+    QWidget::showEvent(event);
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

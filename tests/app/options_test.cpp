@@ -35,6 +35,39 @@ TEST(ReadCommandLineTest, OptionsToRunTheGameWith) {
     }
 }
 
+TEST(ReadCommandLineTest, ReplayOptions) {
+    struct Row {
+        QStringList arguments;
+        std::optional<std::filesystem::path> keys;
+        std::optional<std::filesystem::path> transcript;
+        std::optional<std::filesystem::path> record;
+        bool quitAtEnd;
+    };
+    const Row rows[] = {
+        {{}, std::nullopt, std::nullopt, std::nullopt, false},
+        {{"--keys", "start.keys"}, "start.keys", std::nullopt, std::nullopt, false},
+        {{"--keys=鍵.keys", "--quit-at-end"}, "鍵.keys", std::nullopt, std::nullopt, true},
+        {{"--transcript", "/tmp/t.txt"}, std::nullopt, "/tmp/t.txt", std::nullopt, false},
+        {{"--record", "bug.keys"}, std::nullopt, std::nullopt, "bug.keys", false},
+        {{"--quit-at-end"}, std::nullopt, std::nullopt, std::nullopt, true},
+        {{"--keys", "k", "--transcript", "t", "--quit-at-end", "--record", "r", "--seed", "1"},
+         "k",
+         "t",
+         "r",
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const CommandLine line = Read(row.arguments);
+        ASSERT_TRUE(line.options.has_value()) << line.error;
+        EXPECT_EQ(line.options->keys, row.keys);
+        EXPECT_EQ(line.options->transcript, row.transcript);
+        EXPECT_EQ(line.options->record, row.record);
+        EXPECT_EQ(line.options->quitAtEnd, row.quitAtEnd);
+        EXPECT_EQ(line.error, "");
+    }
+}
+
 TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
     struct Row {
         QStringList arguments;
@@ -43,7 +76,9 @@ TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
     const Row rows[] = {
         {{"--version"}, {"zem 1.1.6\n"}},
         {{"-v"}, {"zem 1.1.6\n"}},
-        {{"--help"}, {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version"}},
+        {{"--help"},
+         {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version", "--keys <file>",
+          "--transcript <file>", "--quit-at-end", "--record <file>"}},
         {{"-h", "--seed", "x"}, {"Usage: zem [options]"}},
     };
     for (const Row& row : rows) {
@@ -72,6 +107,10 @@ TEST(ReadCommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         {{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
         {{"--seed"}, "--seed"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--keys"}, "--keys"},
+        {{"--transcript"}, "--transcript"},
+        {{"--record"}, "--record"},
+        {{"--quit-at-end=yes"}, "--quit-at-end"},
         {{"--bogus"}, "bogus"},
         {{"stray"}, "unexpected argument 'stray'"},
     };

@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "data/save_file.h"
 #include "tests/support/recording_music.h"
+#include "tests/support/recording_play_observer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "ui/qt_settings_store.h"
@@ -15,6 +16,7 @@ namespace zem {
 namespace {
 
 using testing::RecordingMusic;
+using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
@@ -25,7 +27,7 @@ QString SettingsFile(const TempFolder& config) {
 class StartUpTest : public ::testing::Test {
   protected:
     GameWindows Start(Game& game) {
-        return StartUp(game, settings, DataFolder{data.Path()}, data / "zem_messages.txt",
+        return StartUp(game, settings, observer, DataFolder{data.Path()}, data / "zem_messages.txt",
                        problems);
     }
 
@@ -35,6 +37,7 @@ class StartUpTest : public ::testing::Test {
     std::ostringstream problems;
     ScriptedUi ui;
     RecordingMusic music;
+    RecordingPlayObserver observer;
 };
 
 TEST_F(StartUpTest, TheTitleLeadsIntoTheTownOnAKey) {
@@ -50,8 +53,10 @@ TEST_F(StartUpTest, TheTitleLeadsIntoTheTownOnAKey) {
     EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kTitle});
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(game.maze.currentFloor, -1);
+    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE title"});
 
     QTest::keyClick(&title, Qt::Key_Space);
+    EXPECT_EQ(observer.reports, (std::vector<std::string>{"SCENE title", "SCENE town"}));
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), "vuro");
     EXPECT_FALSE(title.isVisible());
@@ -115,7 +120,7 @@ TEST_F(StartUpTest, TheFirstRunOfAVersionStoresItAndWritesAFullSave) {
 
         Game game(ui, music, 1);
         QtSettingsStore settings(settingsFile);
-        const GameWindows windows = StartUp(game, settings, DataFolder{runData.Path()},
+        const GameWindows windows = StartUp(game, settings, observer, DataFolder{runData.Path()},
                                             runData / "zem_messages.txt", problems);
 
         const QtSettingsStore nextRun(settingsFile);

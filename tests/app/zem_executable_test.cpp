@@ -3,6 +3,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTest>
+#include <fstream>
+#include <sstream>
 
 #include "app/data_folder_lock.h"
 #include "data/save_file.h"
@@ -50,6 +52,17 @@ class ZemExecutableTest : public ::testing::Test {
     TempFolder home;
     TempFolder data;
 };
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+QString Text(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 TEST_F(ZemExecutableTest, VersionIsPrintedAndTheGameEnds) {
     const Finished run = Run({"--version"});
@@ -137,6 +150,60 @@ TEST_F(ZemExecutableTest, ATerminationSignalClosesTheGameWithItsCloseSteps) {
     // The close steps saved again over the start-up save, which became the backup.
     EXPECT_TRUE(std::filesystem::exists(data / "ZEM1.DAT.bak"));
     EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
+}
+
+// Files the replay options name are checked before the game starts.
+TEST_F(ZemExecutableTest, ABadKeyScriptOrAnUnwritableOutputEndsBeforeTheGameStarts) {
+    const std::filesystem::path goodScript = home.Write("good.keys", "Space\nE\n");
+    const std::filesystem::path badScript = home.Write("bad.keys", "Space\n\nEntr\n");
+    const std::filesystem::path nowhere = home / "no such folder" / "out.txt";
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        std::string said;
+    };
+    const Row rows[] = {
+        {"UnknownKey", {"--keys", Text(badScript)}, ": line 3: unknown key 'Entr'"},
+        {"MissingScript",
+         {"--keys", Text(home / "missing.keys")},
+         "cannot read the key script " + (home / "missing.keys").string()},
+        {"TranscriptInAMissingFolder",
+         {"--keys", Text(goodScript), "--transcript", Text(nowhere)},
+         "cannot write " + nowhere.string() + ": No such file or directory"},
+        {"RecordIntoAFolder",
+         {"--record", Text(home.Path())},
+         "cannot write " + home.Path().string() + ": Is a directory"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Finished run = Run(InData() << row.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.error.rfind("zem: ", 0), 0u) << run.error;
+        EXPECT_NE(run.error.find(row.said), std::string::npos) << run.error;
+        EXPECT_FALSE(std::filesystem::exists(data / "ZEM1.DAT"));
+    }
+}
+
+// What a player records, anyone can play again and see the same.
+TEST_F(ZemExecutableTest, ARecordedSessionPlaysAgainTheSame) {
+    const std::filesystem::path script =
+        home.Write("session.keys", "Space\nDown\nEnter\nCtrl\nEsc\nG\nSpace\nE\n");
+    const std::filesystem::path log = home / "recorded.keys";
+    const Finished played = Run(InData() << "--seed"
+                                         << "5"
+                                         << "--keys" << Text(script) << "--transcript"
+                                         << Text(home / "first.txt") << "--record" << Text(log));
+    ASSERT_EQ(played.exitCode, 0) << played.error;
+    EXPECT_NE(Contents(log).find("zem --seed 5 --keys"), std::string::npos) << Contents(log);
+
+    TempFolder again;
+    const Finished replayed = Run({"--data-dir", Text(again.Path()), "--seed", "5", "--keys",
+                                   Text(log), "--transcript", Text(home / "second.txt")});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.error;
+    EXPECT_EQ(Contents(home / "second.txt"), Contents(home / "first.txt"));
+    EXPECT_NE(Contents(home / "first.txt").find("NOTICE ティアマトの宿屋|まだ準備中です"),
+              std::string::npos)
+        << Contents(home / "first.txt");
 }
 
 }  // namespace

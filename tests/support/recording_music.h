@@ -6,11 +6,13 @@
 
 namespace zem::testing {
 
-// Remembers every scene the rules asked for, in order.
+// Remembers every scene the rules asked for, in order, and counts the loop checks.
 class RecordingMusic final : public Music {
   public:
     void PlayScene(int scene) override { scenes.push_back(scene); }
+    void CheckLoop() override { ++loopChecks; }
     std::vector<int> scenes;
+    int loopChecks = 0;
 };
 
 }  // namespace zem::testing

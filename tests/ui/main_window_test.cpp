@@ -7,6 +7,7 @@
 #include "game/session.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/recording_music.h"
+#include "tests/support/recording_play_observer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::MemorySettingsStore;
 using testing::RecordingMusic;
+using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
@@ -28,7 +30,7 @@ class MainWindowTest : public ::testing::Test {
     }
     void TearDown() override {
         EXPECT_EQ(CheckInvariants(game), "");
-        EXPECT_EQ(ui.Calls(), std::vector<std::string>{});
+        EXPECT_EQ(ui.Calls(), noticesShown);
     }
 
     void StorePlacement(const char* left, const char* top, const char* width, const char* height) {
@@ -71,36 +73,90 @@ class MainWindowTest : public ::testing::Test {
 
     TempFolder folder;
     ScriptedUi ui;
+    std::vector<std::string> noticesShown;  // as the test expects them
     RecordingMusic music;
+    RecordingPlayObserver observer;
     MemorySettingsStore settings;
     Game game{ui, music, 1};
 };
 
 TEST_F(MainWindowTest, OpensInTownWithTheFirstMenuLineSelected) {
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "vuro");
     ASSERT_NE(window.findChild<QListWidget*>("lstTown"), nullptr);
     EXPECT_EQ(TownMenu(window).currentRow(), 0);
-    EXPECT_EQ(TownMenu(window).currentItem()->text(), "E)ゲ ー ム の 終 了 ");
+    QStringList lines;
+    for (int row = 0; row < TownMenu(window).count(); ++row)
+        lines << TownMenu(window).item(row)->text();
+    EXPECT_EQ(lines, (QStringList{"G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋",
+                                  "M)マ ル ド ゥ ー ク 商 店", "A)ア プ ス ー 寺 院 ",
+                                  "B)バ ビ ロ ン 星 占 所", "E)ゲ ー ム の 終 了 "}));
+}
+
+TEST_F(MainWindowTest, ShowingTheWindowShowsTheTown) {
+    MainWindow window(game, settings, observer);
+    EXPECT_EQ(observer.reports, std::vector<std::string>{});
+    window.show();
+    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE town"});
+    window.close();
+}
+
+// Until they are built, the town's places only say so.
+TEST_F(MainWindowTest, ThePlacesOfTheTownAreNotOpenYet) {
+    struct Row {
+        const char* name;
+        std::function<void(QListWidget&)> press;
+        std::string notice;
+    };
+    const Row rows[] = {
+        {"TavernByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_G); },
+         "NOTICE ギルタブリルの酒場|まだ準備中です"},
+        {"InnBySmallLetter", [](QListWidget& l) { QTest::keyClicks(&l, "t"); },
+         "NOTICE ティアマトの宿屋|まだ準備中です"},
+        {"ShopByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_M); },
+         "NOTICE マルドゥーク商店|まだ準備中です"},
+        {"TempleByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_A); },
+         "NOTICE アプスー寺院|まだ準備中です"},
+        {"StargazersByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_B); },
+         "NOTICE バビロン星占所|まだ準備中です"},
+        {"FirstLineByEnter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Return); },
+         "NOTICE ギルタブリルの酒場|まだ準備中です"},
+        {"SecondLineByDownAndEnter",
+         [](QListWidget& l) {
+             QTest::keyClick(&l, Qt::Key_Down);
+             QTest::keyClick(&l, Qt::Key_Return);
+         },
+         "NOTICE ティアマトの宿屋|まだ準備中です"},
+    };
+    MainWindow window(game, settings, observer);
+    window.show();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TownMenu(window).setCurrentRow(0);
+        row.press(TownMenu(window));
+        noticesShown.push_back(row.notice);
+        EXPECT_EQ(ui.Calls(), noticesShown);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, TakesItsPlacementFromTheSettingsInTwips) {
     StorePlacement("1500", "3000", "6000", "4500");
     settings.Write("迷宮", "Left", "3000");  // stored while the caption was another's
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     EXPECT_EQ(window.pos(), QPoint(100, 200));
     EXPECT_EQ(window.size(), QSize(400, 300));
 }
 
 TEST_F(MainWindowTest, WithoutStoredPlacementUsesTheDefaults) {
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     EXPECT_EQ(window.pos(), QPoint(7, 7));
     EXPECT_EQ(window.size(), QSize(333, 333));
 }
 
 TEST_F(MainWindowTest, TheTownMenuFollowsTheWindowSize) {
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     for (const auto& [size, menu] : {std::pair{QSize(440, 660), QRect(44, 165, 308, 330)},
                                      std::pair{QSize(220, 220), QRect(22, 55, 154, 110)}}) {
@@ -111,7 +167,7 @@ TEST_F(MainWindowTest, TheTownMenuFollowsTheWindowSize) {
 }
 
 TEST_F(MainWindowTest, ClosingInTheNormalStateStoresThePlacementInTwips) {
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     window.move(30, 45);
     window.resize(400, 300);
@@ -130,7 +186,7 @@ class MainWindowStateTest : public MainWindowTest,
 
 TEST_P(MainWindowStateTest, ClosingOutOfTheNormalStateKeepsTheStoredPlacement) {
     StorePlacement("1500", "3000", "6000", "4500");
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     window.move(30, 45);  // moved by hand before, so that a store would show
     window.setWindowState(GetParam().state);
@@ -151,7 +207,7 @@ TEST_F(MainWindowTest, ClosingInTownDissolvesThePartyAndSaves) {
     game.roster()[9] = game.roster()[3];  // left in the town party, but not a member now
     game.roster()[9].slot = 9;
     game.save.gameState[34] = 5;
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     window.close();
 
@@ -176,7 +232,7 @@ TEST_F(MainWindowTest, ClosingInTheMazeLeavesThePartyWhereItStands) {
     game.maze.y = 12;
     game.party.number = 1;
     Recruit(5);
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     window.close();
 
@@ -190,7 +246,7 @@ TEST_F(MainWindowTest, ClosingInTheMazeLeavesThePartyWhereItStands) {
 TEST_F(MainWindowTest, ClosingClosesTheOtherWindows) {
     QWidget other;
     other.show();
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     window.close();
     EXPECT_FALSE(other.isVisible());
@@ -207,11 +263,15 @@ class MainWindowSaveKeyTest : public MainWindowTest,
                               public ::testing::WithParamInterface<SaveKey> {};
 
 TEST_P(MainWindowSaveKeyTest, TheCtrlKeySavesAtOnce) {
-    MainWindow window(game, settings);
+    MainWindow window(game, settings, observer);
     window.show();
     game.save.gameState[50] = 1234;
     QTest::keyClick(&TownMenu(window), GetParam().key);
     EXPECT_EQ(SavedGame().gameState[50], GetParam().saves ? 1234 : 0);
+    const std::vector<std::string> reports = GetParam().saves
+                                                 ? std::vector<std::string>{"SCENE town", "SAVE"}
+                                                 : std::vector<std::string>{"SCENE town"};
+    EXPECT_EQ(observer.reports, reports);
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -232,8 +292,8 @@ struct MenuInput {
 class MainWindowMenuTest : public MainWindowTest,
                            public ::testing::WithParamInterface<MenuInput> {};
 
-TEST_P(MainWindowMenuTest, TheEndOfGameLineClosesTheWindow) {
-    MainWindow window(game, settings);
+TEST_P(MainWindowMenuTest, TheEndOfGameLineClosesTheWindowAndNothingElse) {
+    MainWindow window(game, settings, observer);
     window.show();
     GetParam().press(TownMenu(window));
     EXPECT_EQ(window.isVisible(), !GetParam().ends);
@@ -245,15 +305,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MenuInput{"AccessLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_E); }, true},
         MenuInput{"LowerCaseLetter", [](QListWidget& l) { QTest::keyClicks(&l, "e"); }, true},
-        MenuInput{"Enter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Return); }, true},
-        MenuInput{"KeypadEnter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Enter); }, true},
+        MenuInput{"EndAndEnter",
+                  [](QListWidget& l) {
+                      QTest::keyClick(&l, Qt::Key_End);
+                      QTest::keyClick(&l, Qt::Key_Return);
+                  },
+                  true},
+        MenuInput{"EndAndKeypadEnter",
+                  [](QListWidget& l) {
+                      QTest::keyClick(&l, Qt::Key_End);
+                      QTest::keyClick(&l, Qt::Key_Enter);
+                  },
+                  true},
         MenuInput{"Click",
                   [](QListWidget& l) {
                       QTest::mouseClick(l.viewport(), Qt::LeftButton, {},
-                                        l.visualItemRect(l.item(0)).center());
+                                        l.visualItemRect(l.item(l.count() - 1)).center());
                   },
                   true},
-        MenuInput{"OtherLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_X); }, false}),
+        MenuInput{"OtherLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_X); }, false},
+        MenuInput{"Escape", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Escape); }, false},
+        MenuInput{"Down", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Down); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

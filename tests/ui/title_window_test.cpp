@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/support/recording_music.h"
+#include "tests/support/recording_play_observer.h"
 #include "tests/support/scripted_ui.h"
 #include "ui/title_window.h"
 
@@ -12,6 +13,7 @@ namespace zem {
 namespace {
 
 using testing::RecordingMusic;
+using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
 
 QString LabelText(const QWidget& window, const char* name) {
@@ -31,9 +33,17 @@ class TitleWindowTest : public ::testing::Test {
     ScriptedUi ui;
     RecordingMusic music;
     Game game{ui, music, 1};
-    TitleWindow title{game};
+    RecordingPlayObserver observer;
+    TitleWindow title{game, observer};
     QPointer<QWidget> mainWindow = new QWidget;
 };
+
+TEST_F(TitleWindowTest, ShowingItShowsTheTitleScene) {
+    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE title"});
+    title.FinishLoading(*mainWindow);
+    QTest::keyClick(&title, Qt::Key_Space);
+    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE title"});
+}
 
 TEST_F(TitleWindowTest, ShowsTheVersionAndLoadingUntilStartUpHasFinished) {
     EXPECT_EQ(title.objectName(), "frmTitle");

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/key_script.h"
+
+namespace zem {
+
+// The exit code of a run whose key script could not be played to its end.
+inline constexpr int kScriptStuck = 3;
+
+// Plays a key script into the game's windows as a player would type it. Each key waits until the
+// event loop is idle and then goes to the focused widget of the active window, also inside the
+// nested event loops of modal dialogs. A key that finds nowhere to go for a while ends the run.
+class KeyReplay final : public QObject {
+    Q_OBJECT
+
+  public:
+    // Long enough for any window to come up on a loaded machine.
+    static constexpr std::chrono::milliseconds kPatience{10'000};
+
+    // Ends every running event loop, the dialogs' too, with an exit code.
+    using EndRun = std::function<void(int exitCode)>;
+
+    // With `closeAtEnd`, that window is closed the ordinary way after the last key and the run
+    // ends; without it, the game is left to the player. Failures are said on `problems`.
+    KeyReplay(
+        std::vector<ScriptKey> keys, QWidget* closeAtEnd, std::ostream& problems,
+        std::chrono::milliseconds patience = kPatience,
+        EndRun endRun = [](int exitCode) { QCoreApplication::exit(exitCode); });
+
+    void Start();
+
+    // Every key has been delivered (and the window closed, when asked).
+    bool Finished() const { return finished_; }
+    // A key, or the end of the script, could not be reached; the run was told to end.
+    bool Failed() const { return failed_; }
+
+    // Once the event loop has ended: `loopExitCode`, or kScriptStuck when the script was not
+    // played to its end, also because the game ended before its last key (said on `problems`).
+    int Conclude(int loopExitCode);
+
+  private:
+    void Step();
+    bool StillHandlingPreviousKey() const;
+    // Why `key` cannot go to the active window now; "" when it can. Makes a window active when
+    // none is.
+    std::string ObstacleTo(const ScriptKey& key);
+    void Deliver(const ScriptKey& key, QWidget& window);
+    void End();
+    void WaitOrFail(const std::string& failure);
+    void Fail(const std::string& failure);
+
+    std::vector<ScriptKey> keys_;
+    std::size_t next_ = 0;
+    const bool quitAtEnd_;
+    QPointer<QWidget> closeAtEnd_;
+    std::ostream& problems_;
+    std::chrono::milliseconds patience_;
+    EndRun endRun_;
+    QTimer timer_;
+    QElapsedTimer waiting_;
+    // For each key still being handled, innermost last: the modal dialog it was pressed in.
+    std::vector<QPointer<QWidget>> pressedIn_;
+    bool closing_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace zem

@@ -1,0 +1,78 @@
+#include "ui/transcript.h"
+
+namespace zem {
+namespace {
+
+// A text on one line of the transcript.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n')
+            line += "\\n";
+        else
+            line += c;
+    }
+    return line;
+}
+
+std::string Question(const char* kind, std::string_view title, std::string_view text) {
+    return std::string(kind) + " " + OneLine(title) + "|" + OneLine(text);
+}
+
+}  // namespace
+
+TranscribingUi::TranscribingUi(Ui& player, TranscriptFile& transcript)
+    : player_(player), transcript_(transcript) {}
+
+void TranscribingUi::Notice(std::string_view title, std::string_view text) {
+    // Written first: whatever the player does while reading it (a save) comes after it.
+    transcript_.WriteLine(Question("NOTICE", title, text));
+    player_.Notice(title, text);
+}
+
+bool TranscribingUi::Confirm(std::string_view title, std::string_view text) {
+    const bool yes = player_.Confirm(title, text);
+    transcript_.WriteLine(Question("CONFIRM", title, text) + (yes ? " -> yes" : " -> no"));
+    return yes;
+}
+
+std::string TranscribingUi::Input(std::string_view title, std::string_view text,
+                                  std::string_view initial) {
+    std::string answer = player_.Input(title, text, initial);
+    transcript_.WriteLine(Question("INPUT", title, text) + " -> " + OneLine(answer));
+    return answer;
+}
+
+int TranscribingUi::Select(const SelectionRequest& request) {
+    const int value = player_.Select(request);
+    std::string line = "SELECT " + OneLine(request.prompt);
+    for (const SelectionLine& choice : request.lines)
+        line += "|" + OneLine(choice.text);
+    transcript_.WriteLine(line + " -> " + std::to_string(value));
+    return value;
+}
+
+TranscribingMusic::TranscribingMusic(Music& music, TranscriptFile& transcript)
+    : music_(music), transcript_(transcript) {}
+
+void TranscribingMusic::PlayScene(int scene) {
+    transcript_.WriteLine("BGM " + std::to_string(scene));
+    music_.PlayScene(scene);
+}
+
+void TranscribingMusic::CheckLoop() {
+    music_.CheckLoop();
+}
+
+TranscribingPlayObserver::TranscribingPlayObserver(TranscriptFile& transcript)
+    : transcript_(transcript) {}
+
+void TranscribingPlayObserver::SceneShown(std::string_view scene) {
+    transcript_.WriteLine("SCENE " + std::string(scene));
+}
+
+void TranscribingPlayObserver::SavedByPlayer() {
+    transcript_.WriteLine("SAVE");
+}
+
+}  // namespace zem

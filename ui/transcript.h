@@ -1,0 +1,59 @@
+#pragma once
+
+#include "config/music.h"
+#include "game/ui.h"
+#include "ui/play_observer.h"
+#include "ui/transcript_file.h"
+
+namespace zem {
+
+// The transcript of a game: one line per thing the player notices, with every line break inside a
+// text written as "\n". The rules' seams and the windows' observer are wrapped so that each writes
+// its lines while it does its ordinary work.
+
+// Passes the rules' questions to the player. A notice is written as it appears,
+// "NOTICE title|text"; a question once it is answered, with the answer:
+// "CONFIRM title|text -> yes" (or no), "INPUT title|text -> answer",
+// "SELECT prompt|line 1|line 2 -> value" (-1 when the player backed out).
+class TranscribingUi final : public Ui {
+  public:
+    TranscribingUi(Ui& player, TranscriptFile& transcript);
+
+    void Notice(std::string_view title, std::string_view text) override;
+    bool Confirm(std::string_view title, std::string_view text) override;
+    std::string Input(std::string_view title, std::string_view text,
+                      std::string_view initial) override;
+    int Select(const SelectionRequest& request) override;
+
+  private:
+    Ui& player_;
+    TranscriptFile& transcript_;
+};
+
+// "BGM n" for every music scene played, 0 when the music stops. Checking the loop plays no new
+// scene, so it writes nothing.
+class TranscribingMusic final : public Music {
+  public:
+    TranscribingMusic(Music& music, TranscriptFile& transcript);
+
+    void PlayScene(int scene) override;
+    void CheckLoop() override;
+
+  private:
+    Music& music_;
+    TranscriptFile& transcript_;
+};
+
+// "SCENE name" when a scene comes into view, "SAVE" when the player saves with the Ctrl key.
+class TranscribingPlayObserver final : public PlayObserver {
+  public:
+    explicit TranscribingPlayObserver(TranscriptFile& transcript);
+
+    void SceneShown(std::string_view scene) override;
+    void SavedByPlayer() override;
+
+  private:
+    TranscriptFile& transcript_;
+};
+
+}  // namespace zem
