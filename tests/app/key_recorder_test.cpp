@@ -13,21 +13,14 @@
 namespace zem {
 namespace {
 
+using testing::ReadLines;
 using testing::TempFolder;
 
 constexpr int kPatienceMs = 60'000;
 
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The lines after the log's opening comment.
 std::vector<std::string> Recorded(const std::filesystem::path& file) {
-    std::vector<std::string> lines = Lines(file);
+    std::vector<std::string> lines = ReadLines(file);
     lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
     return lines;
 }
@@ -52,7 +45,7 @@ class KeyRecorderTest : public ::testing::Test {
 
 TEST_F(KeyRecorderTest, TheLogSaysHowToPlayItAgain) {
     KeyRecorder recorder(*log, 42);
-    const std::vector<std::string> lines = Lines(logPath);
+    const std::vector<std::string> lines = ReadLines(logPath);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("# ", 0), 0u);
     EXPECT_EQ(lines[1], "#   zem --seed 42 --keys THIS-FILE");

@@ -4,12 +4,14 @@
 #include "game/invariants.h"
 #include "game/roster_rules.h"
 #include "tests/support/recording_music.h"
+#include "tests/support/roster_fixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 
 namespace zem {
 namespace {
 
+using testing::PutCharacter;
 using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -20,14 +22,7 @@ class RosterRulesTest : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(CheckInvariants(game), ""); }
 
     Character& Make(int slot, const std::string& name, std::int16_t alignment = 2) {
-        Character& c = game.roster()[slot];
-        c.slot = slot;
-        c.name = name;
-        c.alignment = alignment;
-        c.classBit = 1;
-        c.race = 1;
-        c.level = 1;
-        return c;
+        return PutCharacter(game, slot, name, alignment);
     }
     std::vector<int> Slots(int mode) { return RosterListing(game, mode); }
     bool Saved() const { return std::filesystem::exists(folder / "ZEM1.DAT"); }

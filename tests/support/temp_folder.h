@@ -26,6 +26,8 @@ class TempFolder {
 };
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+// The lines of a text file, without their line ends; none when it is missing.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zem::testing

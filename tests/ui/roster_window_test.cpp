@@ -7,6 +7,7 @@
 
 #include "core/code_tables.h"
 #include "tests/support/recording_music.h"
+#include "tests/support/roster_fixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
@@ -16,6 +17,7 @@
 namespace zem {
 namespace {
 
+using testing::PutCharacter;
 using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -43,14 +45,7 @@ class RosterWindowTest : public ::testing::Test {
     void SetUp() override { game.saveFile.Open(folder / "ZEM1.DAT", game.save); }
 
     Character& Make(int slot, const std::string& name, std::int16_t alignment = 2) {
-        Character& c = game.roster()[slot];
-        c.slot = slot;
-        c.name = name;
-        c.alignment = alignment;
-        c.classBit = 1;
-        c.race = 1;
-        c.level = 1;
-        return c;
+        return PutCharacter(game, slot, name, alignment);
     }
 
     TempFolder folder;

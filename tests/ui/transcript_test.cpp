@@ -12,17 +12,10 @@
 namespace zem {
 namespace {
 
+using testing::ReadLines;
 using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
-
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 class TranscriptTest : public ::testing::Test {
   protected:
@@ -90,7 +83,7 @@ TEST_F(TranscriptTest, QuestionsArePassedOnAndWrittenWithTheirAnswers) {
         row.answer(player);
         TranscribingUi ui(player, *file);
         EXPECT_EQ(row.ask(ui), row.answered);
-        EXPECT_EQ(Lines(path), std::vector<std::string>{row.line});
+        EXPECT_EQ(ReadLines(path), std::vector<std::string>{row.line});
         EXPECT_EQ(player.Calls().size(), 1u);  // asked the player once
     }
 }
@@ -117,8 +110,9 @@ TEST_F(TranscriptTest, ANoticeComesBeforeWhatHappensWhileItIsOpenAQuestionAfter)
     TranscribingUi ui(player, *file);
     ui.Notice("酒場", "まだ準備中です");
     ui.Confirm("確認", "よろしいですか？");
-    EXPECT_EQ(Lines(path), (std::vector<std::string>{"NOTICE 酒場|まだ準備中です", "SAVE", "SAVE",
-                                                     "CONFIRM 確認|よろしいですか？ -> yes"}));
+    EXPECT_EQ(ReadLines(path),
+              (std::vector<std::string>{"NOTICE 酒場|まだ準備中です", "SAVE", "SAVE",
+                                        "CONFIRM 確認|よろしいですか？ -> yes"}));
 }
 
 TEST_F(TranscriptTest, MusicScenesArePlayedAndWritten) {
@@ -129,7 +123,7 @@ TEST_F(TranscriptTest, MusicScenesArePlayedAndWritten) {
     transcribing.CheckLoop();
     EXPECT_EQ(music.scenes, (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(music.loopChecks, 1);
-    EXPECT_EQ(Lines(path), (std::vector<std::string>{"BGM 1", "BGM 0", "BGM 2"}));
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"BGM 1", "BGM 0", "BGM 2"}));
 }
 
 TEST_F(TranscriptTest, ScenesAndSavesAreWritten) {
@@ -137,14 +131,14 @@ TEST_F(TranscriptTest, ScenesAndSavesAreWritten) {
     observer.SceneShown("title");
     observer.SavedByPlayer();
     observer.SceneShown("town");
-    EXPECT_EQ(Lines(path), (std::vector<std::string>{"SCENE title", "SAVE", "SCENE town"}));
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"SCENE title", "SAVE", "SCENE town"}));
 }
 
 TEST_F(TranscriptTest, EveryLineIsInTheFileAsSoonAsItIsWritten) {
     file->WriteLine("first");
-    EXPECT_EQ(Lines(path), std::vector<std::string>{"first"});
+    EXPECT_EQ(ReadLines(path), std::vector<std::string>{"first"});
     file->WriteLine("second");
-    EXPECT_EQ(Lines(path), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(TranscriptTest, AnEarlierFileIsReplaced) {
@@ -153,7 +147,7 @@ TEST_F(TranscriptTest, AnEarlierFileIsReplaced) {
     auto replaced = TranscriptFile::Create(earlier, problems, error);
     ASSERT_NE(replaced, nullptr) << error;
     replaced->WriteLine("new");
-    EXPECT_EQ(Lines(earlier), std::vector<std::string>{"new"});
+    EXPECT_EQ(ReadLines(earlier), std::vector<std::string>{"new"});
 }
 
 TEST_F(TranscriptTest, AFileThatCannotBeWrittenIsRefusedWithTheReason) {
