@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "game/party_rules.h"
-#include "items/item_slots.h"
+#include "core/item_slots.h"
 
 namespace zem {
 namespace {
