@@ -6,6 +6,8 @@
 
 namespace zem {
 
+struct Character;
+
 // One line of a selection box and the value choosing it answers.
 struct SelectionLine {
     std::string text;
@@ -42,6 +44,9 @@ class Ui {
     // The value of the chosen line, or -1 when the player backs out. The first line starts
     // selected.
     virtual int Select(const SelectionRequest& request) = 0;
+    // The skill window for `character`: the player picks the skills it holds, and the choice takes
+    // effect when the window closes.
+    virtual void ChooseSkills(Character& character) = 0;
 };
 
 }  // namespace zem

@@ -4,6 +4,7 @@
 
 #include "ui/qt_text.h"
 #include "ui/selection_box.h"
+#include "ui/skill_window.h"
 
 namespace zem {
 namespace {
@@ -49,6 +50,10 @@ std::string QtUi::Input(std::string_view title, std::string_view text, std::stri
 
 int QtUi::Select(const SelectionRequest& request) {
     return RunSelectionBox(OrdinaryOwner(owners_), request);
+}
+
+void QtUi::ChooseSkills(Character& character) {
+    zem::ChooseSkills(OrdinaryOwner(owners_), *game_, character);
 }
 
 }  // namespace zem

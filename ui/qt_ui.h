@@ -41,6 +41,7 @@ class QtUi final : public Ui {
     std::string Input(std::string_view title, std::string_view text,
                       std::string_view initial) override;
     int Select(const SelectionRequest& request) override;
+    void ChooseSkills(Character& character) override;
 
   private:
     struct Answer {

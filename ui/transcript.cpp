@@ -1,5 +1,7 @@
 #include "ui/transcript.h"
 
+#include "core/character.h"
+
 namespace zem {
 namespace {
 
@@ -50,6 +52,11 @@ int TranscribingUi::Select(const SelectionRequest& request) {
         line += "|" + OneLine(choice.text);
     transcript_.WriteLine(line + " -> " + std::to_string(value));
     return value;
+}
+
+void TranscribingUi::ChooseSkills(Character& character) {
+    player_.ChooseSkills(character);
+    transcript_.WriteLine("SKILLS " + character.name);
 }
 
 TranscribingMusic::TranscribingMusic(Music& music, TranscriptFile& transcript)

@@ -24,6 +24,8 @@ class TranscribingUi final : public Ui {
     std::string Input(std::string_view title, std::string_view text,
                       std::string_view initial) override;
     int Select(const SelectionRequest& request) override;
+    // "SKILLS name" once the skill window has closed.
+    void ChooseSkills(Character& character) override;
 
   private:
     Ui& player_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/character.h"
+
 namespace zem::testing {
 
 ScriptedUi::~ScriptedUi() {
@@ -56,6 +58,10 @@ int ScriptedUi::Select(const SelectionRequest& request) {
         call += "|" + line.text;
     const std::string answer = Take(Answer::Kind::kSelect, call);
     return answer.empty() ? -1 : std::stoi(answer);
+}
+
+void ScriptedUi::ChooseSkills(Character& character) {
+    calls_.push_back("SKILLS " + character.name);
 }
 
 }  // namespace zem::testing

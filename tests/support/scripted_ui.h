@@ -20,7 +20,7 @@ class ScriptedUi final : public Ui {
     void AnswerSelect(int value);
 
     // "NOTICE title|text", "CONFIRM title|text -> yes", "INPUT title|text -> answer",
-    // "SELECT prompt|line1|line2 -> value", as the game's transcript writes them.
+    // "SELECT prompt|line1|line2 -> value", "SKILLS name", as the game's transcript writes them.
     const std::vector<std::string>& Calls() const { return calls_; }
 
     void Notice(std::string_view title, std::string_view text) override;
@@ -28,6 +28,8 @@ class ScriptedUi final : public Ui {
     std::string Input(std::string_view title, std::string_view text,
                       std::string_view initial) override;
     int Select(const SelectionRequest& request) override;
+    // Recorded as "SKILLS name"; the character's skills stay as they are.
+    void ChooseSkills(Character& character) override;
 
     // The requests of every Select call, for tests that check previews.
     const std::vector<SelectionRequest>& Selections() const { return selections_; }

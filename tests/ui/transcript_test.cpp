@@ -99,6 +99,7 @@ class SavingUi final : public Ui {
     }
     std::string Input(std::string_view, std::string_view, std::string_view) override { return ""; }
     int Select(const SelectionRequest&) override { return -1; }
+    void ChooseSkills(Character&) override {}
 
   private:
     PlayObserver& observer_;
