@@ -7,8 +7,16 @@ namespace MusicScene {
 inline constexpr int kSilence = 0;
 inline constexpr int kTitle = 1;
 inline constexpr int kTown = 2;
+inline constexpr int kEdgeOfTown = 3;
+inline constexpr int kShop = 4;
+inline constexpr int kTavern = 5;
+inline constexpr int kTemple = 6;
+inline constexpr int kInn = 7;
+inline constexpr int kObservatory = 8;
+inline constexpr int kTrainingGrounds = 9;
 inline constexpr int kMaze = 10;
 inline constexpr int kMazeTopFloor = 11;
+inline constexpr int kBattle = 12;
 inline constexpr int kPartyWipedOut = 17;
 }  // namespace MusicScene
 
