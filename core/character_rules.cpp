@@ -179,6 +179,41 @@ constexpr std::array<ConditionMessage, 17> kConditionMessages{{
     {Condition::kLost, "は\nロストした！！！"},
 }};
 
+struct SwingRule {
+    std::int32_t divisor;
+    std::int32_t bonus;
+    int cap;
+    int raisedCap;
+};
+
+constexpr SwingRule kDefaultSwings{5, 1, 10, 12};
+
+SwingRule SwingRuleOf(std::int32_t classBit) {
+    switch (classBit) {
+        case 1:
+        case 8:
+        case 128:
+        case 512:
+        case 2048:
+        case 16384:
+            return {5, 1, 10, 13};
+        case 2:
+        case 16:
+        case 32768:
+            return {7, 1, 6, 8};
+        case 4:
+        case 32:
+        case 8192:
+            return {6, 1, 7, 9};
+        case 1024:
+            return {5, 2, 12, 17};
+        case 256:
+            return {5, 1, 12, 15};
+        default:
+            return kDefaultSwings;
+    }
+}
+
 // Rounds a non-negative numerator / 1000 to the nearest whole number, halves up.
 std::int64_t RoundThousandths(std::int64_t value) {
     return value >= 0 ? (value + 500) / 1000 : -((-value + 500) / 1000);
@@ -313,6 +348,12 @@ std::int32_t RollHitPoints(std::int32_t level, std::int32_t classBit, std::int16
                            Random& random) {
     const int bonus = vitality > 13 ? vitality - 13 : vitality;
     return random.Dice(level, HitPointDie(classBit), bonus);
+}
+
+int Swings(std::int32_t classBit, std::int32_t level, bool raisedCap) {
+    const SwingRule rule = SwingRuleOf(classBit);
+    const int swings = static_cast<int>(level / rule.divisor + rule.bonus);
+    return std::min(swings, raisedCap ? rule.raisedCap : rule.cap);
 }
 
 void DrainLevels(Character& character, int levels, Random& random) {

@@ -31,6 +31,10 @@ int HitPointDie(std::int32_t classBit);
 std::int32_t RollHitPoints(std::int32_t level, std::int32_t classBit, std::int16_t vitality,
                            Random& random);
 
+// Swings per round for a class at a level, capped by the class; `raisedCap` (ability 83) allows a
+// few more.
+int Swings(std::int32_t classBit, std::int32_t level, bool raisedCap);
+
 // Takes `levels` levels away, with their hit points and perhaps some attributes.
 void DrainLevels(Character& character, int levels, Random& random);
 

@@ -100,6 +100,26 @@ TEST(RollHitPoints, VitalityBonusAndClassDie) {
     EXPECT_EQ(HitPointDie(256), 13);
 }
 
+TEST(Swings, ClassDivisorBonusAndBothCaps) {
+    const struct {
+        std::int32_t classBit;
+        std::int32_t level;
+        bool raisedCap;
+        int swings;
+    } cases[] = {
+        {1, 4, false, 1},      {1, 5, false, 2},     {16384, 45, false, 10}, {128, 99, false, 10},
+        {2048, 60, true, 13},  {8, 99, true, 13},    {2, 6, false, 1},       {16, 7, false, 2},
+        {32768, 99, false, 6}, {2, 99, true, 8},     {4, 5, false, 1},       {32, 6, false, 2},
+        {8192, 99, false, 7},  {4, 99, true, 9},     {1024, 4, false, 2},    {1024, 5, false, 3},
+        {1024, 99, false, 12}, {1024, 99, true, 17}, {256, 55, false, 12},   {256, 99, true, 15},
+        {64, 99, false, 10},   {64, 99, true, 12},   {4096, 9, false, 2},    {512, 99, true, 13},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Swings(c.classBit, c.level, c.raisedCap), c.swings)
+            << c.classBit << " " << c.level << " " << c.raisedCap;
+    }
+}
+
 TEST(DrainLevels, NeverBelowLevelOneAndTakesHitPoints) {
     Character fighter;
     fighter.classBit = 1;
