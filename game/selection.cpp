@@ -6,11 +6,15 @@ namespace {
 constexpr int kWideMode = 1;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-const Character* RosterCharacter(const Game& game, int rosterSlot) {
+}  // namespace
+
+Character* FindRosterCharacter(Game& game, int rosterSlot) {
     return rosterSlot >= 1 && rosterSlot < kRosterSlots ? &game.roster()[rosterSlot] : nullptr;
 }
 
-}  // namespace
+const Character* FindRosterCharacter(const Game& game, int rosterSlot) {
+    return rosterSlot >= 1 && rosterSlot < kRosterSlots ? &game.roster()[rosterSlot] : nullptr;
+}
 
 std::string_view ItemSlotMarker(std::int16_t flags) {
     if (flags & ItemFlag::kCursed)
@@ -54,7 +58,7 @@ int SelectPartyMember(Game& game, int mode, std::string_view prompt) {
     request.wide = mode == kWideMode;
     for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
         const int slot = game.party.members[position];
-        const Character* member = RosterCharacter(game, slot);
+        const Character* member = FindRosterCharacter(game, slot);
         if (member == nullptr)
             continue;
         request.lines.push_back({member->name, slot});
@@ -65,7 +69,7 @@ int SelectPartyMember(Game& game, int mode, std::string_view prompt) {
 }
 
 int SelectItemSlot(Game& game, int rosterSlot) {
-    const Character* character = RosterCharacter(game, rosterSlot);
+    const Character* character = FindRosterCharacter(game, rosterSlot);
     SelectionRequest request;
     request.prompt = "アイテムを選んでください";
     int line = 0;

@@ -10,6 +10,10 @@ namespace zem {
 
 // The selection services every screen uses, built on the Ui seam.
 
+// The character in roster slot `rosterSlot` (1..50), or nullptr for any other number.
+Character* FindRosterCharacter(Game& game, int rosterSlot);
+const Character* FindRosterCharacter(const Game& game, int rosterSlot);
+
 // A party member by roster slot, or -1. Mode 1 opens the wide box that previews belongings.
 int SelectPartyMember(Game& game, int mode, std::string_view prompt);
 

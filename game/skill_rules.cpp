@@ -62,6 +62,13 @@ std::string SkillCapacityRefusal(int capacity) {
     return "現在、一度に装備できるスキルは『" + std::to_string(capacity) + "』個までです";
 }
 
+void ApplySkillResistances(Character& character) {
+    if (character.abilities[kFearlessSkill] != 0)
+        character.resistances[Resist::kFear] = kFullResistance;
+    if (character.abilities[kFrostWardSkill] != 0)
+        character.resistances[Resist::kFreeze] = kFullResistance;
+}
+
 void ApplySkillChoices(Game& game, Character& character, const std::vector<SkillChoice>& choices) {
     character.abilities.fill(0);
     for (const SkillChoice& choice : choices) {
@@ -69,10 +76,7 @@ void ApplySkillChoices(Game& game, Character& character, const std::vector<Skill
             character.abilities[choice.skill] = choice.chosen ? -1 : 0;
         }
     }
-    if (character.abilities[kFearlessSkill] != 0)
-        character.resistances[Resist::kFear] = kFullResistance;
-    if (character.abilities[kFrostWardSkill] != 0)
-        character.resistances[Resist::kFreeze] = kFullResistance;
+    ApplySkillResistances(character);
     ComputeEncounterParameters(game);
 }
 

@@ -24,6 +24,10 @@ int SkillCapacity(const Game& game);
 // What the window says when too many skills are chosen.
 std::string SkillCapacityRefusal(int capacity);
 
+// The resistances two skills bring (fearlessness, the frost ward), put back on top of whatever the
+// character's nature and equipment gave.
+void ApplySkillResistances(Character& character);
+
 // Gives the character exactly the chosen skills, with the resistances two of them bring, and
 // refreshes the floor's encounter rate, which some skills change.
 void ApplySkillChoices(Game& game, Character& character, const std::vector<SkillChoice>& choices);
