@@ -1,6 +1,5 @@
 #include "data/content_compiler.h"
 
-#include <toml++/toml.h>
 #include <algorithm>
 #include <map>
 
@@ -8,6 +7,7 @@
 #include "data/database_check.h"
 #include "data/file_bytes.h"
 #include "data/floor_drawing.h"
+#include "data/toml_source.h"
 
 namespace zem {
 namespace {
@@ -16,10 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFirstKeywordMessage = 9500;
 constexpr int kSecondKeywordMessage = 9501;
-
-ContentError FileError(const fs::path& file, int line, std::string text) {
-    return {file, line, {"", {}, "", std::move(text)}};
-}
 
 // The files below `folder` with the extension, in a fixed order; hidden files and folders (names
 // starting with ".") are left out.
@@ -39,28 +35,10 @@ std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extens
     return files;
 }
 
-std::optional<std::string> ReadText(const fs::path& file, ContentTables& tables) {
-    std::string error;
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
-    if (!error.empty()) {
-        tables.errors.push_back(FileError(file, 0, error));
-        return std::nullopt;
-    }
-    return std::string(bytes.begin(), bytes.end());
-}
-
 void ReadSources(const fs::path& folder, ContentTables& tables) {
     for (const fs::path& file : FilesBelow(folder, ".toml")) {
-        const auto text = ReadText(file, tables);
-        if (!text)
-            continue;
-        try {
-            const toml::table root = toml::parse(std::string_view(*text), file.string());
-            ReadContentFile(root, file, tables);
-        } catch (const toml::parse_error& error) {
-            tables.errors.push_back(FileError(file, static_cast<int>(error.source().begin.line),
-                                              std::string(error.description())));
-        }
+        if (const auto root = ParseSourceFile(file, tables.errors))
+            ReadContentFile(*root, file, tables);
     }
 }
 
@@ -82,17 +60,18 @@ void ReadFloors(const fs::path& folder, ContentTables& tables) {
     for (const fs::path& file : FilesBelow(folder / "floors", ".txt")) {
         const auto floor = FloorOfFile(file);
         if (!floor) {
-            tables.errors.push_back(FileError(
+            tables.errors.push_back(SourceFileError(
                 file, 0, "a floor drawing is named floorNN.txt, NN being the floor 01..21"));
             continue;
         }
         if (const auto [earlier, added] = drawn.emplace(*floor, file); !added) {
-            tables.errors.push_back(FileError(file, 0,
-                                              "draws floor " + std::to_string(*floor) + ", which " +
-                                                  earlier->second.string() + " draws already"));
+            tables.errors.push_back(SourceFileError(file, 0,
+                                                    "draws floor " + std::to_string(*floor) +
+                                                        ", which " + earlier->second.string() +
+                                                        " draws already"));
             continue;
         }
-        const auto text = ReadText(file, tables);
+        const auto text = ReadSourceText(file, tables.errors);
         if (!text)
             continue;
         for (const DrawingError& error : ReadFloorDrawing(*text, *floor, tables.database.maze))
@@ -119,7 +98,7 @@ CompiledContent CompileContent(const fs::path& folder) {
     ContentTables tables;
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
-        tables.errors.push_back(FileError(folder, 0, "is not a folder of content sources"));
+        tables.errors.push_back(SourceFileError(folder, 0, "is not a folder of content sources"));
     } else {
         ReadSources(folder, tables);
         ReadFloors(folder, tables);

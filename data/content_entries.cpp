@@ -4,9 +4,8 @@
 #include <charconv>
 
 #include "core/character_layout.h"
-#include "core/cp932.h"
-#include "data/name_codes.h"
 #include "data/toml_field_reader.h"
+#include "data/toml_source.h"
 
 namespace zem {
 namespace {
@@ -22,62 +21,9 @@ constexpr int kLastSummonCode = 95;
 constexpr int kSummonColumn = 2;
 constexpr std::int16_t kMakesItem = 1;
 
-int LineOf(const toml::node& node) {
-    return static_cast<int>(node.source().begin.line);
-}
-
 EntryPlace PlaceOf(ContentTables& tables, const fs::path& file, std::string_view table,
                    std::optional<int> entry) {
     return {&tables.errors, file, std::string(table), entry};
-}
-
-// The entry's own number, given by `key` within first..last.
-std::optional<int> EntryNumber(const toml::table& source, std::string_view key, int first, int last,
-                               const EntryPlace& place) {
-    const toml::node* node = source.get(key);
-    const int line = node != nullptr ? LineOf(*node) : LineOf(source);
-    const auto* whole = node != nullptr ? node->as_integer() : nullptr;
-    if (whole == nullptr) {
-        place.Add(line, key,
-                  node != nullptr ? "expects a whole number"
-                                  : "is missing; every entry gives its own number");
-        return std::nullopt;
-    }
-    if (whole->get() < first || whole->get() > last) {
-        place.Add(line, key,
-                  std::to_string(whole->get()) + " is outside " + std::to_string(first) + ".." +
-                      std::to_string(last));
-        return std::nullopt;
-    }
-    return static_cast<int>(whole->get());
-}
-
-// Notes where the entry came from; false, with an error, when it was given before.
-bool Register(ContentTables& tables, const TomlFieldReader& reader, int number) {
-    const EntryPlace& place = reader.Place();
-    const SourceMap::Origin* earlier = tables.sources.Add(
-        place.table, number, {place.file, reader.EntryLine(), reader.FieldLines()});
-    if (earlier != nullptr) {
-        place.Add(reader.EntryLine(), "",
-                  "is given twice; it was first given at " + earlier->file.string() + ":" +
-                      std::to_string(earlier->line));
-        return false;
-    }
-    return true;
-}
-
-// The files hold names as name codes, with the text fields empty.
-template <std::size_t N>
-void StoreName(TomlFieldReader& reader, std::string_view field, std::string& text,
-               std::array<std::int16_t, N>& codes, int last) {
-    const std::size_t length = Utf8ToCharacterCodes(text).codes.size();
-    if (length > static_cast<std::size_t>(last)) {
-        reader.Error(field, "is " + std::to_string(length) + " characters long; it holds at most " +
-                                std::to_string(last));
-    } else {
-        EncodeNameCodes(text, codes, 1, last);
-    }
-    text.clear();
 }
 
 void ExcludeNameCodes(TomlFieldReader& reader) {
@@ -148,7 +94,7 @@ void ReadRecord(const toml::table& source, const fs::path& file, ContentTables& 
     VisitFields(reader, record);
     Finish(reader, record, *number);
     reader.ReportUnknownKeys();
-    if (Register(tables, reader, *number))
+    if (RegisterEntry(tables.sources, reader, *number))
         records.Records()[*number] = std::move(record);
 }
 
@@ -313,7 +259,7 @@ void ReadGridEntry(const toml::table& source, const fs::path& file, ContentTable
     Prepare(reader, entry);
     VisitFields(reader, entry);
     reader.ReportUnknownKeys();
-    if (Register(tables, reader, *number))
+    if (RegisterEntry(tables.sources, reader, *number))
         Store(reader, entry, tables);
 }
 

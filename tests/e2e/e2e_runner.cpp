@@ -1,11 +1,12 @@
 // Runs one end-to-end scenario: the real game on the offscreen platform, in fresh data and settings
 // folders, played from a key script and closed after its last key; then holds the run's exit code,
-// standard error, transcript and save against the scenario's expectations.
+// standard error, transcript and save against the scenario's expectations. With a save source the
+// game starts from the save it describes (`zemdata make-save`) instead of a new game.
 //
-//   zem_e2e_runner ZEM ZEMDATA SCRIPT EXPECTATIONS
+//   zem_e2e_runner ZEM ZEMDATA SCRIPT EXPECTATIONS [SAVE_SOURCE]
 //
 // Ends with 0 when every expectation holds, 1 when one does not (saying which, with the transcript
-// and standard error), 2 when the scenario itself cannot be read.
+// and standard error), 2 when the scenario itself cannot be read or its save cannot be made.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -91,15 +92,39 @@ std::string CheckSave(const Expectations& expected, const QString& zemdata,
     return zem::e2e::CheckSave(expected.save, json);
 }
 
-int Judge(const QString& zem, const QString& zemdata, const std::filesystem::path& script,
-          const Expectations& expected) {
+// The scenario's files and the programs it runs.
+struct Scenario {
+    QString zem;
+    QString zemdata;
+    std::filesystem::path script;
+    std::optional<std::filesystem::path> saveSource;
+};
+
+// Writes the scenario's prepared save into the data folder; "" or what went wrong.
+std::string PrepareSave(const Scenario& scenario, const std::filesystem::path& data,
+                        const zem::testing::TempFolder& home) {
+    if (!scenario.saveSource)
+        return "";
+    const Finished make =
+        Run(scenario.zemdata, {"make-save", Text(*scenario.saveSource), "-o", Text(data)}, home);
+    if (make.ended && make.exitCode == 0)
+        return "";
+    return "zemdata make-save " + scenario.saveSource->string() + " failed:\n" + make.error;
+}
+
+int Judge(const Scenario& scenario, const Expectations& expected) {
     const zem::testing::TempFolder home;
     const std::filesystem::path data = home / "data";
+    if (const std::string failure = PrepareSave(scenario, data, home); !failure.empty()) {
+        std::cerr << "zem_e2e_runner: " << failure;
+        return 2;
+    }
     const std::filesystem::path transcriptFile = home / "transcript.txt";
-    const Finished game = Run(zem,
-                              {"--data-dir", Text(data), "--seed", "1", "--keys", Text(script),
-                               "--transcript", Text(transcriptFile), "--quit-at-end"},
-                              home);
+    const Finished game =
+        Run(scenario.zem,
+            {"--data-dir", Text(data), "--seed", "1", "--keys", Text(scenario.script),
+             "--transcript", Text(transcriptFile), "--quit-at-end"},
+            home);
     const std::string transcript = Contents(transcriptFile).value_or("");
 
     std::string problems;
@@ -110,7 +135,7 @@ int Judge(const QString& zem, const QString& zemdata, const std::filesystem::pat
                     std::to_string(expected.exitCode) + "\n";
     problems += zem::e2e::CheckErrors(expected.errors, game.error);
     problems += zem::e2e::CheckTranscript(expected.transcript, Lines(transcript));
-    problems += CheckSave(expected, zemdata, data / "ZEM1.DAT", home);
+    problems += CheckSave(expected, scenario.zemdata, data / "ZEM1.DAT", home);
     if (problems.empty())
         return 0;
     std::cout << problems << "--- transcript ---\n"
@@ -123,8 +148,8 @@ int Judge(const QString& zem, const QString& zemdata, const std::filesystem::pat
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (argc != 5) {
-        std::cerr << "usage: zem_e2e_runner ZEM ZEMDATA SCRIPT EXPECTATIONS\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: zem_e2e_runner ZEM ZEMDATA SCRIPT EXPECTATIONS [SAVE_SOURCE]\n";
         return 2;
     }
     const std::filesystem::path expectationsFile = argv[4];
@@ -139,6 +164,9 @@ int main(int argc, char** argv) {
         std::cerr << "zem_e2e_runner: " << expectationsFile.string() << ": " << error << '\n';
         return 2;
     }
-    return Judge(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), argv[3],
-                 *expected);
+    Scenario scenario{
+        QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), argv[3], {}};
+    if (argc == 6)
+        scenario.saveSource = argv[5];
+    return Judge(scenario, *expected);
 }

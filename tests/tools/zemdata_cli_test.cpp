@@ -85,6 +85,87 @@ TEST(ZemdataCommand, DumpSavePrintsTheRosterWithDecodedNames) {
     EXPECT_EQ(json["shopStock"], Json({{"6", 3}}));
 }
 
+TEST(ZemdataCommand, MakeSaveWritesWhatTheSourceGivesAndKeepsTheSaveItReplaces) {
+    TempFolder folder;
+    const fs::path source = folder.Write("prepared.toml",
+                                         "[gameState]\n"
+                                         "46 = 1\n"
+                                         "[shopStock]\n"
+                                         "6 = 3\n"
+                                         "[[roster]]\n"
+                                         "index = 3\n"
+                                         "name = \"灰原ミツキ\"\n"
+                                         "classBit = 256\n"
+                                         "gold = 250\n"
+                                         "maxHp = 42\n"
+                                         "[[roster]]\n"
+                                         "index = 12\n"
+                                         "name = \"Bob\"\n"
+                                         "level = 8\n"
+                                         "items = { 1 = 17 }\n");
+    const fs::path out = folder.Path() / "out";
+    const std::string earlier = "an earlier save";
+    folder.Write("out/ZEM1.DAT", earlier);
+
+    const ToolRun make = Zemdata("make-save " + Quoted(source) + " -o " + Quoted(out));
+    ASSERT_EQ(make.status, 0) << make.output;
+    const std::vector<std::uint8_t> image = testing::ReadBytes(out / "ZEM1.DAT");
+    EXPECT_EQ(image.size(), kSaveFileSize);
+    EXPECT_EQ(testing::ReadLines(out / "ZEM1.DAT.bak"), std::vector<std::string>{earlier});
+
+    SaveState state;
+    std::size_t missing = 0;
+    DecodeSaveState(image, state, missing);
+    EXPECT_EQ(missing, 0u);
+    EXPECT_EQ(state.roster[3].name, "灰原ミツキ");
+    EXPECT_EQ(state.roster[12].name, "Bob");
+
+    const ToolRun dump = Zemdata("dump-save " + Quoted(out / "ZEM1.DAT"), Streams::kOutputOnly);
+    ASSERT_EQ(dump.status, 0) << dump.output;
+    const Json json = Json::parse(dump.output);
+    EXPECT_EQ(json["gameState"][46], 1);
+    EXPECT_EQ(json["shopStock"], Json({{"6", 3}}));
+    ASSERT_EQ(json["roster"].size(), 2u);
+    const Json& mitsuki = json["roster"][0];
+    EXPECT_EQ(mitsuki["index"], 3);
+    EXPECT_EQ(mitsuki["slot"], 3);
+    EXPECT_EQ(mitsuki["name"], "灰原ミツキ");
+    EXPECT_EQ(mitsuki["classBit"], 256);
+    EXPECT_EQ(mitsuki["gold"], 250.0);
+    EXPECT_EQ(mitsuki["maxHp"], 42);
+    const Json& bob = json["roster"][1];
+    EXPECT_EQ(bob["index"], 12);
+    EXPECT_EQ(bob["slot"], 12);
+    EXPECT_EQ(bob["name"], "Bob");
+    EXPECT_EQ(bob["level"], 8);
+    EXPECT_EQ(bob["items"][1], 17);
+}
+
+TEST(ZemdataCommand, MakeSaveRefusesAFaultySourceNamingFileAndLine) {
+    struct Case {
+        const char* name;
+        const char* source;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown field", "[[roster]]\nindex = 2\n\nhitPoints = 5\n",
+         ":4: roster 2, hitPoints: is not a field of roster"},
+        {"index out of range", "[[roster]]\nindex = 60\n",
+         ":2: roster, index: 60 is outside 1..50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path source = folder.Write("faulty.toml", c.source);
+        const ToolRun run =
+            Zemdata("make-save " + Quoted(source) + " -o " + Quoted(folder.Path() / "out"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, HasSubstr("error: " + source.string() + c.error));
+        EXPECT_THAT(run.output, HasSubstr("nothing was written"));
+        EXPECT_FALSE(fs::exists(folder.Path() / "out" / "ZEM1.DAT"));
+    }
+}
+
 TEST(ZemdataCommand, CheckFindsAMonsterOutsideTheTableAndAnOversizedGroup) {
     GameDatabase db;
     Character& monster = db.monsters.Records()[1];
@@ -195,6 +276,8 @@ TEST(ZemdataCommand, WrongCommandLinesShowTheUsage) {
         {"check a b", 2, "wrong number of arguments"},
         {"build content", 2, "needs -o OUT_DIR"},
         {"build content -o", 2, "-o needs a value"},
+        {"make-save save.toml", 2, "needs -o OUT_DIR"},
+        {"make-save save.toml -o out --strict", 2, "takes no --strict"},
         {"dump-save file --strict", 2, "takes no --strict"},
         {"check file --table spells", 2, "takes no --table"},
         {"dump-db file --colour", 2, "unknown option --colour"},

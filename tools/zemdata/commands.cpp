@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "data/content_compiler.h"
+#include "data/data_folder.h"
 #include "data/database_check.h"
 #include "data/file_bytes.h"
 #include "data/game_database.h"
 #include "data/json_dump.h"
 #include "data/save_file.h"
+#include "data/save_source.h"
 
 namespace zem {
 namespace {
@@ -30,6 +32,11 @@ std::optional<std::vector<std::uint8_t>> ReadInput(const fs::path& file, std::os
         return std::nullopt;
     }
     return bytes;
+}
+
+void ReportNothingWritten(const std::vector<ContentError>& errors, std::ostream& err) {
+    err << "zemdata: " << errors.size() << (errors.size() == 1 ? " error" : " errors")
+        << "; nothing was written\n";
 }
 
 // Decodes the file into `db`; returns what was wrong with its size.
@@ -104,8 +111,7 @@ int BuildContent(const fs::path& content, const fs::path& output, bool strict, s
     for (const ContentError& error : compiled.errors)
         err << (strict ? "error: " : "warning: ") << Describe(error) << '\n';
     if (strict && !compiled.errors.empty()) {
-        err << "zemdata: " << compiled.errors.size()
-            << (compiled.errors.size() == 1 ? " error" : " errors") << "; nothing was written\n";
+        ReportNothingWritten(compiled.errors, err);
         return 1;
     }
     if (const std::string failure = WriteCompiledContent(compiled, output); !failure.empty()) {
@@ -114,6 +120,33 @@ int BuildContent(const fs::path& content, const fs::path& output, bool strict, s
     }
     out << "wrote " << (output / kDatabaseFileName).string() << " and "
         << (output / kMessageFileName).string() << '\n';
+    return 0;
+}
+
+int MakeSave(const fs::path& source, const fs::path& output, std::ostream& out, std::ostream& err) {
+    SaveSource save = ReadSaveSource(source);
+    for (const ContentError& error : save.errors)
+        err << "error: " << Describe(error) << '\n';
+    if (!save.errors.empty()) {
+        ReportNothingWritten(save.errors, err);
+        return 1;
+    }
+    std::error_code failure;
+    fs::create_directories(output, failure);
+    if (failure) {
+        err << "zemdata: cannot create " << output.string() << ": " << failure.message() << '\n';
+        return 1;
+    }
+    // The game's own writer, so that a save already there is kept as its backup as the game keeps
+    // it; what that save holds does not matter here.
+    SaveFile file;
+    SaveState replaced;
+    file.Open(DataFolder{output}.SaveFile(), replaced);
+    if (const std::string error = file.Save(save.state); !error.empty()) {
+        err << "zemdata: " << error << '\n';
+        return 1;
+    }
+    out << "wrote " << file.Path().string() << '\n';
     return 0;
 }
 

@@ -24,4 +24,9 @@ int CheckDatabaseFile(const std::filesystem::path& file, std::ostream& out, std:
 int BuildContent(const std::filesystem::path& content, const std::filesystem::path& output,
                  bool strict, std::ostream& out, std::ostream& err);
 
+// Writes the save a save source describes as `output`/ZEM1.DAT, keeping a save already there as
+// its backup. Any error in the source stops it and nothing is written.
+int MakeSave(const std::filesystem::path& source, const std::filesystem::path& output,
+             std::ostream& out, std::ostream& err);
+
 }  // namespace zem

@@ -26,6 +26,9 @@ constexpr const char* kUsage =
     "                                     compile the content sources into OUT_DIR/ZEM2.DAT and\n"
     "                                     OUT_DIR/zem_messages.txt; with --strict an error stops\n"
     "                                     the build and nothing is written\n"
+    "  make-save SOURCE -o OUT_DIR        write the save a save source (TOML) describes as\n"
+    "                                     OUT_DIR/ZEM1.DAT; a save already there is kept as\n"
+    "                                     ZEM1.DAT.bak\n"
     "  --help                             show this text\n";
 
 // The words after the command: plain arguments, options with a value, and flags.
@@ -114,6 +117,13 @@ int main(int argc, char** argv) {
             return Usage("build needs -o OUT_DIR");
         return zem::BuildContent(arguments.plain[0], arguments.values.at("-o"), arguments.strict,
                                  std::cout, std::cerr);
+    }
+    if (command == "make-save") {
+        if (const std::string problem = Mismatch(arguments, 1, {"-o"}, false); !problem.empty())
+            return Usage(problem);
+        if (!arguments.values.contains("-o"))
+            return Usage("make-save needs -o OUT_DIR");
+        return zem::MakeSave(arguments.plain[0], arguments.values.at("-o"), std::cout, std::cerr);
     }
     return Usage("unknown command " + command);
 }
