@@ -20,4 +20,14 @@ inline constexpr std::int32_t kOutOfActionConditions = 0x1E802;
 // True when every character of party `partyId` is out of action.
 bool PartyIsAnnihilated(const Game& game, std::int16_t partyId);
 
+// Calls `action` with the roster record of every party member, in marching order.
+template <typename Action>
+void ForEachPartyMember(Game& game, Action action) {
+    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
+        const int slot = game.party.members[position];
+        if (slot >= 1 && slot < kRosterSlots)
+            action(game.roster()[slot]);
+    }
+}
+
 }  // namespace zem

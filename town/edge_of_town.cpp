@@ -1,0 +1,161 @@
+#include "town/edge_of_town.h"
+
+#include <algorithm>
+#include <bitset>
+#include <vector>
+
+#include "game/party_rules.h"
+#include "game/session.h"
+#include "maze/floor.h"
+#include "town/castle.h"
+
+namespace zem {
+namespace {
+
+constexpr int kHighestGroup = 50;
+constexpr std::int16_t kArrivalNewExpedition = 2;
+constexpr std::int16_t kArrivalResumed = 0;
+constexpr std::int16_t kNorth = 0;
+constexpr std::int16_t kSouth = 2;
+
+using HeldGroups = std::bitset<kHighestGroup + 1>;
+
+bool IsPartyMember(const Game& game, int slot) {
+    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
+        if (game.party.members[position] == slot)
+            return true;
+    }
+    return false;
+}
+
+HeldGroups GroupsHeld(const Game& game, bool countingTheParty) {
+    HeldGroups held;
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
+        const Character& character = game.roster()[slot];
+        const bool counted = countingTheParty || !IsPartyMember(game, slot);
+        if (character.slot != 0 && counted && character.partyId >= 1 &&
+            character.partyId <= kHighestGroup) {
+            held.set(character.partyId);
+        }
+    }
+    return held;
+}
+
+int SmallestFreeGroup(const HeldGroups& held) {
+    for (int group = 1; group <= kHighestGroup; ++group) {
+        if (!held.test(group))
+            return group;
+    }
+    return 0;
+}
+
+std::int16_t SquareCoordinate(std::int16_t value) {
+    return std::clamp<std::int16_t>(value, 0, MazePlanes::kSide - 1);
+}
+
+// Sets where the party stands; the square it came from is the same.
+void PlaceParty(Game& game, std::int16_t floor, std::int16_t x, std::int16_t y,
+                std::int16_t facing) {
+    MazeState& maze = game.maze;
+    maze.currentFloor = floor;
+    maze.x = maze.previousX = x;
+    maze.y = maze.previousY = y;
+    maze.facing = facing;
+}
+
+// The party takes over the current group number; true when somebody in it can still act.
+// Otherwise the members keep the numbers they had.
+bool JoinGroupIfAnyoneCanAct(Game& game, std::int16_t group) {
+    std::vector<std::int16_t> formerGroups;
+    ForEachPartyMember(game, [&](Character& member) {
+        formerGroups.push_back(member.partyId);
+        member.partyId = group;
+    });
+    if (!PartyIsAnnihilated(game, group))
+        return true;
+    auto former = formerGroups.begin();
+    ForEachPartyMember(game, [&](Character& member) { member.partyId = *former++; });
+    return false;
+}
+
+// The party stands in the maze: the floor is prepared, the game saved and the floor's music plays.
+void ArriveInMaze(Game& game) {
+    LoadFloor(game);
+    SaveGame(game);
+    game.music.PlayScene(game.maze.mazeMusicScene);
+}
+
+}  // namespace
+
+void GoToTrainingGrounds(Game& game) {
+    ForEachPartyMember(game, [](Character& member) {
+        member.floor = 0;
+        member.partyId = 0;
+    });
+    RebuildParty(game);
+    game.music.PlayScene(MusicScene::kTrainingGrounds);
+}
+
+int NewPartyGroup(const Game& game) {
+    if (const int group = SmallestFreeGroup(GroupsHeld(game, true)); group != 0)
+        return group;
+    return SmallestFreeGroup(GroupsHeld(game, false));
+}
+
+bool EnterTower(Game& game) {
+    if (!RequireParty(game))
+        return false;
+    const auto group = static_cast<std::int16_t>(NewPartyGroup(game));
+    if (!JoinGroupIfAnyoneCanAct(game, group)) {
+        game.ui.Notice("", "そのパーティーは全滅しています");
+        return false;
+    }
+    game.party.number = group;
+    PlaceParty(game, kEntranceFloor, 0, 0, kSouth);
+    game.maze.arrivalMode = kArrivalNewExpedition;
+    std::int16_t position = 0;
+    ForEachPartyMember(game, [&](Character& member) {
+        member.floor = kEntranceFloor;
+        member.posX = 0;
+        member.posY = 0;
+        member.partyPosition = ++position;
+        member.partyId = group;
+    });
+    RebuildParty(game);
+    ArriveInMaze(game);
+    return true;
+}
+
+bool ResumeExpedition(Game& game, int chosenSlot) {
+    const bool chosenInTower = chosenSlot >= 1 && chosenSlot < kRosterSlots &&
+                               game.roster()[chosenSlot].slot != 0 &&
+                               game.roster()[chosenSlot].floor >= kEntranceFloor &&
+                               game.roster()[chosenSlot].floor <= kTopFloor;
+    if (!chosenInTower) {
+        RebuildParty(game);
+        return false;
+    }
+    ForEachPartyMember(game, [](Character& member) {
+        member.floor = 0;
+        member.partyId = 0;
+        member.posX = 0;
+        member.posY = 0;
+    });
+
+    const Character& chosen = game.roster()[chosenSlot];
+    PlaceParty(game, chosen.floor, SquareCoordinate(chosen.posX), SquareCoordinate(chosen.posY),
+               kNorth);
+    game.party.number = chosen.partyId;
+    game.maze.arrivalMode = kArrivalResumed;
+    RebuildParty(game);
+    ForEachPartyMember(game, [&game](Character& member) {
+        member.floor = game.maze.currentFloor;
+        member.partyId = game.party.number;
+        member.posX = game.maze.x;
+        member.posY = game.maze.y;
+    });
+    ArriveInMaze(game);
+    return true;
+}
+
+}  // namespace zem
