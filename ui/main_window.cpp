@@ -3,39 +3,75 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
 
+#include "game/party_rules.h"
+#include "game/roster_rules.h"
 #include "game/session.h"
+#include "items/status_sheet.h"
+#include "maze/status_line.h"
+#include "town/castle.h"
+#include "town/edge_of_town.h"
+#include "town/temple_patients.h"
+#include "ui/config_window.h"
+#include "ui/menu_panel.h"
+#include "ui/party_panel.h"
+#include "ui/qt_text.h"
+#include "ui/roster_window.h"
+#include "ui/status_window.h"
 #include "ui/window_placement.h"
 
 namespace zem {
 namespace {
 
 const char* const kTownCaption = "vuro";
-
-// Until the town's own menus arrive, its places only say that they are not open yet, and the town
-// offers the way out of the game.
-const char* const kTownPlaceLines[] = {
-    "G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋", "M)マ ル ド ゥ ー ク 商 店",
-    "A)ア プ ス ー 寺 院 ",         "B)バ ビ ロ ン 星 占 所",
-};
+const char* const kMazeCaption = "バベルの塔";
 const char* const kNotOpenYet = "まだ準備中です";
-const char* const kEndGameLine = "E)ゲ ー ム の 終 了 ";
 
-// Where the town menus stand, in logical units: 10 % from the left, 25 % from the top, 70 % wide.
-const QRectF kTownMenuArea(22, 55, 154, 110);
-
-// The letter before ")" that chooses a menu line from the keyboard.
-QChar AccessKey(const QString& line) {
-    return line.size() > 1 && line[1] == ')' ? line[0].toUpper() : QChar();
+namespace CastleLine {
+enum { kTavern, kInn, kShop, kTemple, kObservatory, kEdgeOfTown };
 }
+const QStringList kCastleLines = {
+    "G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋", "M)マ ル ド ゥ ー ク 商 店",
+    "A)ア プ ス ー 寺 院 ",         "B)バ ビ ロ ン 星 占 所",    "E)町 外 れ ",
+};
 
-// "ギルタブリルの酒場" for "G)ギ ル タ ブ リ ル の 酒 場": the line without its key and spacing.
-QString PlaceName(const QString& line) {
-    return line.mid(2).remove(' ');
+namespace EdgeLine {
+enum { kTrainingGrounds, kResume, kTower, kSettings, kEndGame, kCastle };
 }
+const QStringList kEdgeOfTownLines = {
+    "T)訓 練 場", "O)冒 険 の 再 開",     "D)バ ベ ル の 塔 へ",
+    "F)設 定",    "E)ゲ ー ム の 終 了 ", "C)城 へ 戻 る",
+};
+
+// Until the maze screen is built, a plain panel says where the party stands and lets it look at its
+// members or walk back to the castle.
+namespace MazeLine {
+enum { kInspect, kBackToTown };
+}
+const QStringList kMazeLines = {"I)調 べ る", "C)城 へ 戻 る"};
+
+const QString kInnGuide =
+    "ようこそティアマトの宿へ\n誰が入りますか？\n番号を選んで下さい\n\nＥＳＣ or ＢＳでぬける";
+const QString kShopGuide =
+    "マルドゥーク商店\n誰が入りますか？ 番号を選んで下さい\n\nＥＳＣ or ＢＳで抜ける";
+const QString kTempleGuide =
+    "アプスー寺院\n誰を助けますか？ 選んで下さい\n\nＥＳＣ or ＢＳでぬける";
+
+// The rules that open a place have played its music already.
+constexpr int kMusicPlayed = -1;
+
+const char* const kFacingNames[] = {"北", "東", "南", "西"};
+
+// Where things stand, in logical units. The town panels: 10 % from the left, 25 % from the top,
+// 70 % wide. The party panel: centred along the bottom edge.
+const QRectF kTownPanelArea(22, 55, 154, 88);
+const QRectF kGuideArea(22, 4, 154, 48);
+const QRectF kPositionArea(22, 30, 154, 20);
+constexpr QSizeF kPartyPanelSize(200, 70);
+constexpr double kStatusLineTop = 11;  // 5 % of the height
 
 bool IsNormalState(Qt::WindowStates state) {
     return !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -44,19 +80,46 @@ bool IsNormalState(Qt::WindowStates state) {
 }  // namespace
 
 MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observer)
-    : game_(game), settings_(settings), observer_(observer), townMenu_(new QListWidget(this)) {
+    : game_(game),
+      settings_(settings),
+      observer_(observer),
+      castle_(AddPanel("fraVorlaine", "lstVorlaine", kCastleLines, CastleLine::kEdgeOfTown)),
+      edgeOfTown_(AddPanel("fraEdgeOfTowm", "lstEdgeOfTown", kEdgeOfTownLines, EdgeLine::kCastle)),
+      tavern_(AddPanel("fraGilgamesh", "lstGilgamesh", {kNotOpenYet}, 0)),
+      inn_(AddPanel("fraINN", "lstINN", {kNotOpenYet}, -1)),
+      shop_(AddPanel("fraShop", "lstShop", {kNotOpenYet}, -1)),
+      temple_(AddPanel("fraTemple", "lstTemple", {}, -1)),
+      observatory_(AddPanel("fraRank", "lstRank", {kNotOpenYet}, 0)),
+      trainingGrounds_(AddPanel("fraProvingGrounds", "lstProvingGrounds", {kNotOpenYet}, 0)),
+      maze_(AddPanel("fraMaze", "lstMaze", kMazeLines, -1)),
+      party_(new PartyPanel(this, game)),
+      lblGuide_(new QLabel(this)),
+      lblMsg_(new QLabel(this)),
+      lblPosition_(new QLabel(this)) {
     setObjectName("frmMain");
     setWindowTitle(kTownCaption);
+    lblGuide_->setObjectName("lblGuide");
+    lblGuide_->hide();
+    lblMsg_->setObjectName("lblMsg");
+    lblMsg_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMsg_->hide();
+    lblPosition_->setObjectName("lblPosition");
+    lblPosition_->setAlignment(Qt::AlignCenter);
+    lblPosition_->hide();
 
-    townMenu_->setObjectName("lstTown");
-    for (const char* line : kTownPlaceLines)
-        townMenu_->addItem(line);
-    townMenu_->addItem(kEndGameLine);
-    townMenu_->setCurrentRow(0);
-    townMenu_->installEventFilter(this);
-    townMenu_->setFocus();
-    connect(townMenu_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { CarryOutTownLine(townMenu_->row(item)); });
+    connect(castle_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutCastleLine);
+    connect(edgeOfTown_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutEdgeOfTownLine);
+    for (MenuPanel* place : {tavern_, observatory_})
+        connect(place, &MenuPanel::LineChosen, this, &MainWindow::ShowCastle);
+    connect(trainingGrounds_, &MenuPanel::LineChosen, this, &MainWindow::ShowEdgeOfTown);
+    connect(temple_, &MenuPanel::LineChosen, this,
+            [this] { game_.ui.Notice("アプスー寺院", kNotOpenYet); });
+    connect(maze_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutMazeLine);
+    connect(party_, &PartyPanel::MemberChosen, this, &MainWindow::MemberChosen);
+    connect(party_, &PartyPanel::PickCancelled, this, &MainWindow::PickCancelled);
+
+    RefreshParty();
+    castle_->Open();
 
     const QRect placement =
         PlacementInPixels(ReadWindowPlacement(settings_, windowTitle().toStdString()),
@@ -65,33 +128,198 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     resize(placement.size());
 }
 
-void MainWindow::CarryOutTownLine(int row) {
-    const QListWidgetItem* item = townMenu_->item(row);
-    if (item == nullptr)
-        return;
-    if (item->text() == kEndGameLine)
-        close();
-    else
-        game_.ui.Notice(PlaceName(item->text()).toStdString(), kNotOpenYet);
+MenuPanel* MainWindow::AddPanel(const QString& panelName, const QString& listName,
+                                const QStringList& lines, int backRow) {
+    return new MenuPanel(this, panelName, listName, lines, backRow);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != townMenu_ || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        CarryOutTownLine(townMenu_->currentRow());
-        return true;
+void MainWindow::ShowPanel(MenuPanel* panel, std::string_view scene, int musicScene) {
+    for (MenuPanel* other : {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_,
+                             trainingGrounds_, maze_}) {
+        if (other != panel)
+            other->hide();
     }
-    const QString typed = key->text().toUpper();
-    for (int row = 0; row < townMenu_->count() && typed.size() == 1; ++row) {
-        if (AccessKey(townMenu_->item(row)->text()) == typed[0]) {
-            townMenu_->setCurrentRow(row);
-            CarryOutTownLine(row);
-            return true;
-        }
+    lblGuide_->hide();
+    panel->Open();
+    if (musicScene != kMusicPlayed)
+        game_.music.PlayScene(musicScene);
+    observer_.SceneShown(scene);
+}
+
+void MainWindow::ShowCastle() {
+    ShowPanel(castle_, "castle", MusicScene::kTown);
+}
+
+void MainWindow::ShowEdgeOfTown() {
+    ShowPanel(edgeOfTown_, "edge of town", MusicScene::kEdgeOfTown);
+}
+
+void MainWindow::CarryOutCastleLine(int row) {
+    switch (row) {
+        case CastleLine::kTavern:
+            ShowPanel(tavern_, "tavern", MusicScene::kTavern);
+            break;
+        case CastleLine::kInn:
+            if (EnterInn(game_))
+                EnterFacility(inn_, "inn", MemberPick::kInn, kInnGuide);
+            break;
+        case CastleLine::kShop:
+            if (EnterShop(game_))
+                EnterFacility(shop_, "shop", MemberPick::kShop, kShopGuide);
+            break;
+        case CastleLine::kTemple:
+            EnterTemple();
+            break;
+        case CastleLine::kObservatory:
+            ShowPanel(observatory_, "observatory", MusicScene::kObservatory);
+            break;
+        case CastleLine::kEdgeOfTown:
+            ShowEdgeOfTown();
+            break;
+        default:
+            break;
     }
-    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::EnterFacility(MenuPanel* facility, std::string_view scene, MemberPick pick,
+                               const QString& guide) {
+    ShowPanel(facility, scene, kMusicPlayed);
+    facility->setEnabled(false);
+    lblGuide_->setText(guide);
+    lblGuide_->show();
+    pick_ = pick;
+    party_->PickMember();
+}
+
+void MainWindow::EnterTemple() {
+    if (!zem::EnterTemple(game_))
+        return;
+    temple_->List().clear();
+    for (const TemplePatient& patient : TemplePatients(game_))
+        temple_->List().addItem(ToQString(patient.line));
+    ShowPanel(temple_, "temple", kMusicPlayed);
+    lblGuide_->setText(kTempleGuide);
+    lblGuide_->show();
+}
+
+void MainWindow::CarryOutEdgeOfTownLine(int row) {
+    switch (row) {
+        case EdgeLine::kTrainingGrounds:
+            GoToTrainingGrounds();
+            break;
+        case EdgeLine::kResume:
+            ResumeExpedition();
+            break;
+        case EdgeLine::kTower:
+            EnterTower();
+            break;
+        case EdgeLine::kSettings:
+            ShowConfigWindow(this);
+            break;
+        case EdgeLine::kEndGame:
+            close();
+            break;
+        case EdgeLine::kCastle:
+            ShowCastle();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::GoToTrainingGrounds() {
+    zem::GoToTrainingGrounds(game_);
+    RefreshParty();
+    ShowPanel(trainingGrounds_, "training grounds", kMusicPlayed);
+}
+
+void MainWindow::ResumeExpedition() {
+    const int chosen = ShowRosterWindow(this, game_, RosterMode::kInTower);
+    const bool inMaze = zem::ResumeExpedition(game_, chosen);
+    RefreshParty();
+    if (inMaze)
+        ShowMaze();
+}
+
+void MainWindow::EnterTower() {
+    if (zem::EnterTower(game_)) {
+        RefreshParty();
+        ShowMaze();
+    }
+}
+
+void MainWindow::ShowMaze() {
+    for (MenuPanel* panel :
+         {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_, trainingGrounds_}) {
+        panel->hide();
+    }
+    lblGuide_->hide();
+    setWindowTitle(kMazeCaption);
+    lblMsg_->setText(ToQString(BuildMazeStatusLine(game_)));
+    PlaceStatusLine();
+    lblMsg_->show();
+    lblPosition_->setText(QString("%1階  X:%2  Y:%3  %4向き")
+                              .arg(game_.maze.currentFloor)
+                              .arg(game_.maze.x)
+                              .arg(game_.maze.y)
+                              .arg(kFacingNames[game_.maze.facing & 3]));
+    lblPosition_->show();
+    maze_->Open();
+    observer_.SceneShown("maze");
+}
+
+void MainWindow::CarryOutMazeLine(int row) {
+    if (row == MazeLine::kInspect) {
+        pick_ = MemberPick::kInspect;
+        party_->PickMember();
+        return;
+    }
+    maze_->hide();
+    lblMsg_->hide();
+    lblPosition_->hide();
+    ReturnToTown(game_);
+    setWindowTitle(kTownCaption);
+    RefreshParty();
+    castle_->Open();
+    observer_.SceneShown("castle");
+}
+
+void MainWindow::MemberChosen(int rosterSlot) {
+    switch (pick_) {
+        case MemberPick::kInspect:
+            ShowStatusWindow(this, game_, rosterSlot, StatusContext::kMaze);
+            RefreshParty();
+            EndMemberPick();
+            maze_->Open();
+            break;
+        case MemberPick::kInn:
+            game_.ui.Notice("ティアマトの宿屋", kNotOpenYet);
+            break;
+        case MemberPick::kShop:
+            game_.ui.Notice("マルドゥーク商店", kNotOpenYet);
+            break;
+        case MemberPick::kNone:
+            break;
+    }
+}
+
+void MainWindow::PickCancelled() {
+    const bool inMaze = pick_ == MemberPick::kInspect;
+    EndMemberPick();
+    if (inMaze)
+        maze_->Open();
+    else
+        ShowCastle();
+}
+
+void MainWindow::EndMemberPick() {
+    pick_ = MemberPick::kNone;
+    party_->EndPick();
+}
+
+void MainWindow::RefreshParty() {
+    RebuildParty(game_);
+    party_->Refresh();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -109,13 +337,34 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     // Restoring a minimised window shows nothing new.
     if (!event->spontaneous())
-        observer_.SceneShown("town");
+        observer_.SceneShown("castle");
     QWidget::showEvent(event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    townMenu_->setGeometry(Scale().ToPixels(kTownMenuArea));
+    const LogicalScale scale = Scale();
+    const QRect townArea = scale.ToPixels(kTownPanelArea);
+    for (MenuPanel* panel : {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_,
+                             trainingGrounds_, maze_}) {
+        panel->setGeometry(townArea);
+    }
+    lblGuide_->setGeometry(scale.ToPixels(kGuideArea));
+    lblPosition_->setGeometry(scale.ToPixels(kPositionArea));
+
+    const QRect partyArea = scale.ToPixels(
+        QRectF(QPointF(0, LogicalScale::kUnits - kPartyPanelSize.height()), kPartyPanelSize));
+    party_->setGeometry(std::max(0, (width() - partyArea.width()) / 2),
+                        height() - partyArea.height(), partyArea.width(), partyArea.height());
+
+    PlaceStatusLine();
     QWidget::resizeEvent(event);
+}
+
+void MainWindow::PlaceStatusLine() {
+    const QSize statusLine = lblMsg_->sizeHint();
+    lblMsg_->setGeometry((width() - statusLine.width()) / 2,
+                         static_cast<int>(Scale().ToPixels(QPointF(0, kStatusLineTop)).y()),
+                         statusLine.width(), statusLine.height());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

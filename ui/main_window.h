@@ -7,11 +7,15 @@
 #include "ui/logical_scale.h"
 #include "ui/play_observer.h"
 
-class QListWidget;
+class QLabel;
 
 namespace zem {
 
-// frmMain: hosts every scene of the game. Its placement lives in the settings store under the
+class MenuPanel;
+class PartyPanel;
+
+// frmMain: hosts every scene of the game: the town's menus and places, the party panel, and the
+// maze. Exactly one town panel shows at a time. Its placement lives in the settings store under the
 // caption it has at the time; closing it runs the game's close steps and closes the other windows.
 // It tells `observer` the scene it shows and every save with the Ctrl key.
 class MainWindow final : public QWidget {
@@ -28,15 +32,52 @@ class MainWindow final : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void CarryOutTownLine(int row);
+    // What the member list of the party panel is picking a member for.
+    enum class MemberPick { kNone, kInn, kShop, kInspect };
+
+    MenuPanel* AddPanel(const QString& panelName, const QString& listName, const QStringList& lines,
+                        int backRow);
+    // Shows `panel` alone among the town panels, plays its music unless that was done, and tells
+    // the observer.
+    void ShowPanel(MenuPanel* panel, std::string_view scene, int musicScene);
+    void ShowCastle();
+    void ShowEdgeOfTown();
+    void CarryOutCastleLine(int row);
+    void CarryOutEdgeOfTownLine(int row);
+    void EnterFacility(MenuPanel* facility, std::string_view scene, MemberPick pick,
+                       const QString& guide);
+    void EnterTemple();
+    void GoToTrainingGrounds();
+    void ResumeExpedition();
+    void EnterTower();
+    void ShowMaze();
+    void CarryOutMazeLine(int row);
+    void MemberChosen(int rosterSlot);
+    void PickCancelled();
+    void EndMemberPick();
+    void RefreshParty();
+    // The maze status line, centred near the top.
+    void PlaceStatusLine();
 
     Game& game_;
     SettingsStore& settings_;
     PlayObserver& observer_;
-    QListWidget* townMenu_;
+    MenuPanel* castle_;
+    MenuPanel* edgeOfTown_;
+    MenuPanel* tavern_;
+    MenuPanel* inn_;
+    MenuPanel* shop_;
+    MenuPanel* temple_;
+    MenuPanel* observatory_;
+    MenuPanel* trainingGrounds_;
+    MenuPanel* maze_;
+    PartyPanel* party_;
+    QLabel* lblGuide_;
+    QLabel* lblMsg_;
+    QLabel* lblPosition_;
+    MemberPick pick_ = MemberPick::kNone;
     bool closed_ = false;
 };
 

@@ -10,7 +10,7 @@ class PlayObserver {
   public:
     virtual ~PlayObserver() = default;
 
-    // A scene came into view: "title", "town".
+    // A scene came into view: "title", "castle", "maze"...
     virtual void SceneShown(std::string_view scene) = 0;
     // The player saved with the Ctrl key, in the main window or in a message dialog.
     virtual void SavedByPlayer() = 0;

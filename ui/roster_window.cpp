@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
+#include "ui/status_window.h"
 
 namespace zem {
 
@@ -104,13 +105,8 @@ void RosterWindow::Choose() {
         accept();
         return;
     }
-    if (session_.mode == RosterMode::kView && slot != 0) {
-        // Until the status window exists, its values are shown read-only.
-        std::string sheet;
-        for (const PlacedText& text : RosterPreview(game_, game_.roster()[slot]))
-            sheet += text.text + "\n";
-        game_.ui.Notice(game_.roster()[slot].name, sheet);
-    }
+    if (session_.mode == RosterMode::kView && slot != 0)
+        ShowStatusWindow(this, game_, slot, StatusContext::kView);
     Fill();
 }
 

@@ -56,7 +56,7 @@ TEST_F(StartUpTest, TheTitleLeadsIntoTheTownOnAKey) {
     EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE title"});
 
     QTest::keyClick(&title, Qt::Key_Space);
-    EXPECT_EQ(observer.reports, (std::vector<std::string>{"SCENE title", "SCENE town"}));
+    EXPECT_EQ(observer.reports, (std::vector<std::string>{"SCENE title", "SCENE castle"}));
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.windowTitle(), "vuro");
     EXPECT_FALSE(title.isVisible());

@@ -187,7 +187,7 @@ TEST_F(ZemExecutableTest, ABadKeyScriptOrAnUnwritableOutputEndsBeforeTheGameStar
 // What a player records, anyone can play again and see the same.
 TEST_F(ZemExecutableTest, ARecordedSessionPlaysAgainTheSame) {
     const std::filesystem::path script =
-        home.Write("session.keys", "Space\nDown\nEnter\nCtrl\nEsc\nG\nSpace\nE\n");
+        home.Write("session.keys", "Space\nDown\nEnter\nCtrl\nEsc\nG\nEsc\nE\nE\n");
     const std::filesystem::path log = home / "recorded.keys";
     const Finished played = Run(InData() << "--seed"
                                          << "5"
@@ -201,7 +201,7 @@ TEST_F(ZemExecutableTest, ARecordedSessionPlaysAgainTheSame) {
                                    Text(log), "--transcript", Text(home / "second.txt")});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.error;
     EXPECT_EQ(Contents(home / "second.txt"), Contents(home / "first.txt"));
-    EXPECT_NE(Contents(home / "first.txt").find("NOTICE ティアマトの宿屋|まだ準備中です"),
+    EXPECT_NE(Contents(home / "first.txt").find("NOTICE |パーティーを組んでいません"),
               std::string::npos)
         << Contents(home / "first.txt");
 }

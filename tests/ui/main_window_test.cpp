@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -10,7 +11,9 @@
 #include "tests/support/recording_play_observer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
+#include "ui/list_ex.h"
 #include "ui/main_window.h"
+#include "ui/menu_panel.h"
 
 namespace zem {
 namespace {
@@ -69,7 +72,31 @@ class MainWindowTest : public ::testing::Test {
         return state;
     }
 
-    QListWidget& TownMenu(MainWindow& window) { return *window.findChild<QListWidget*>("lstTown"); }
+    static QListWidget& List(MainWindow& window, const QString& name) {
+        return *window.findChild<QListWidget*>(name);
+    }
+    static QStringList Lines(QListWidget& list) {
+        QStringList lines;
+        for (int row = 0; row < list.count(); ++row)
+            lines << list.item(row)->text();
+        return lines;
+    }
+    // The town panels in view, by name.
+    static QStringList VisiblePanels(MainWindow& window) {
+        QStringList names;
+        for (const MenuPanel* panel : window.findChildren<MenuPanel*>()) {
+            if (panel->isVisible())
+                names << panel->objectName();
+        }
+        return names;
+    }
+    static QString VisibleList(MainWindow& window) {
+        for (MenuPanel* panel : window.findChildren<MenuPanel*>()) {
+            if (panel->isVisible())
+                return panel->List().objectName();
+        }
+        return {};
+    }
 
     TempFolder folder;
     ScriptedUi ui;
@@ -80,65 +107,146 @@ class MainWindowTest : public ::testing::Test {
     Game game{ui, music, 1};
 };
 
-TEST_F(MainWindowTest, OpensInTownWithTheFirstMenuLineSelected) {
+TEST_F(MainWindowTest, OpensOnTheCastleMenuWithItsFirstLineSelected) {
     MainWindow window(game, settings, observer);
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "vuro");
-    ASSERT_NE(window.findChild<QListWidget*>("lstTown"), nullptr);
-    EXPECT_EQ(TownMenu(window).currentRow(), 0);
-    QStringList lines;
-    for (int row = 0; row < TownMenu(window).count(); ++row)
-        lines << TownMenu(window).item(row)->text();
-    EXPECT_EQ(lines, (QStringList{"G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋",
-                                  "M)マ ル ド ゥ ー ク 商 店", "A)ア プ ス ー 寺 院 ",
-                                  "B)バ ビ ロ ン 星 占 所", "E)ゲ ー ム の 終 了 "}));
+    EXPECT_EQ(Lines(List(window, "lstVorlaine")),
+              (QStringList{"G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋",
+                           "M)マ ル ド ゥ ー ク 商 店", "A)ア プ ス ー 寺 院 ",
+                           "B)バ ビ ロ ン 星 占 所", "E)町 外 れ "}));
+    EXPECT_EQ(List(window, "lstVorlaine").currentRow(), 0);
+    window.show();
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    EXPECT_EQ(Lines(List(window, "lstEdgeOfTown")),
+              (QStringList{"T)訓 練 場", "O)冒 険 の 再 開", "D)バ ベ ル の 塔 へ", "F)設 定",
+                           "E)ゲ ー ム の 終 了 ", "C)城 へ 戻 る"}));
 }
 
-TEST_F(MainWindowTest, ShowingTheWindowShowsTheTown) {
+TEST_F(MainWindowTest, ShowingTheWindowShowsTheCastle) {
     MainWindow window(game, settings, observer);
     EXPECT_EQ(observer.reports, std::vector<std::string>{});
     window.show();
-    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE town"});
+    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE castle"});
     window.close();
 }
 
-// Until they are built, the town's places only say so.
-TEST_F(MainWindowTest, ThePlacesOfTheTownAreNotOpenYet) {
+// Each menu line leads to its panel with its music; Escape and Backspace stand for the way back.
+TEST_F(MainWindowTest, TheTownMenusLeadFromPlaceToPlace) {
     struct Row {
-        const char* name;
-        std::function<void(QListWidget&)> press;
-        std::string notice;
+        const char* list;
+        Qt::Key key;
+        const char* panel;
+        int music;
     };
     const Row rows[] = {
-        {"TavernByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_G); },
-         "NOTICE ギルタブリルの酒場|まだ準備中です"},
-        {"InnBySmallLetter", [](QListWidget& l) { QTest::keyClicks(&l, "t"); },
-         "NOTICE ティアマトの宿屋|まだ準備中です"},
-        {"ShopByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_M); },
-         "NOTICE マルドゥーク商店|まだ準備中です"},
-        {"TempleByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_A); },
-         "NOTICE アプスー寺院|まだ準備中です"},
-        {"StargazersByLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_B); },
-         "NOTICE バビロン星占所|まだ準備中です"},
-        {"FirstLineByEnter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Return); },
-         "NOTICE ギルタブリルの酒場|まだ準備中です"},
-        {"SecondLineByDownAndEnter",
-         [](QListWidget& l) {
-             QTest::keyClick(&l, Qt::Key_Down);
-             QTest::keyClick(&l, Qt::Key_Return);
-         },
-         "NOTICE ティアマトの宿屋|まだ準備中です"},
+        {"lstVorlaine", Qt::Key_G, "fraGilgamesh", MusicScene::kTavern},
+        {"lstGilgamesh", Qt::Key_Escape, "fraVorlaine", MusicScene::kTown},
+        {"lstVorlaine", Qt::Key_B, "fraRank", MusicScene::kObservatory},
+        {"lstRank", Qt::Key_Backspace, "fraVorlaine", MusicScene::kTown},
+        {"lstVorlaine", Qt::Key_Escape, "fraEdgeOfTowm", MusicScene::kEdgeOfTown},
+        {"lstEdgeOfTown", Qt::Key_C, "fraVorlaine", MusicScene::kTown},
+        {"lstVorlaine", Qt::Key_Backspace, "fraEdgeOfTowm", MusicScene::kEdgeOfTown},
+        {"lstEdgeOfTown", Qt::Key_Escape, "fraVorlaine", MusicScene::kTown},
+        {"lstVorlaine", Qt::Key_E, "fraEdgeOfTowm", MusicScene::kEdgeOfTown},
+        {"lstEdgeOfTown", Qt::Key_T, "fraProvingGrounds", MusicScene::kTrainingGrounds},
+        {"lstProvingGrounds", Qt::Key_Escape, "fraEdgeOfTowm", MusicScene::kEdgeOfTown},
     };
     MainWindow window(game, settings, observer);
     window.show();
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TownMenu(window).setCurrentRow(0);
-        row.press(TownMenu(window));
-        noticesShown.push_back(row.notice);
-        EXPECT_EQ(ui.Calls(), noticesShown);
-        EXPECT_TRUE(window.isVisible());
+        SCOPED_TRACE(std::string(row.list) + " -> " + row.panel);
+        QTest::keyClick(&List(window, row.list), row.key);
+        EXPECT_EQ(VisiblePanels(window), QStringList{row.panel});
+        EXPECT_EQ(music.scenes.back(), row.music);
+        EXPECT_EQ(window.focusWidget(), &List(window, VisibleList(window)));
     }
+}
+
+TEST_F(MainWindowTest, TheInnShopAndTempleNeedAParty) {
+    MainWindow window(game, settings, observer);
+    window.show();
+    for (const Qt::Key key : {Qt::Key_T, Qt::Key_M, Qt::Key_A}) {
+        QTest::keyClick(&List(window, "lstVorlaine"), key);
+        noticesShown.push_back("NOTICE |パーティーを組んでいません");
+        EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    }
+    EXPECT_EQ(ui.Calls(), noticesShown);
+}
+
+TEST_F(MainWindowTest, EnteringTheInnHandsTheKeyboardToThePartyList) {
+    Recruit(3);
+    Recruit(4);
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_T);
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraINN"});
+    EXPECT_FALSE(window.findChild<QWidget*>("fraINN")->isEnabled());
+    auto* party = window.findChild<ListEx*>("lstParty");
+    EXPECT_EQ(window.focusWidget(), party);
+    EXPECT_EQ(party->ListIndex(), 0);
+    EXPECT_EQ(music.scenes.back(), MusicScene::kInn);
+    EXPECT_TRUE(window.findChild<QLabel*>("lblGuide")
+                    ->text()
+                    .startsWith("ようこそティアマトの宿へ\n誰が入りますか？"));
+    QTest::keyClick(party, Qt::Key_Escape);
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    EXPECT_EQ(music.scenes.back(), MusicScene::kTown);
+    EXPECT_FALSE(window.findChild<QLabel*>("lblGuide")->isVisible());
+}
+
+TEST_F(MainWindowTest, ThePartyPanelListsTheMembers) {
+    Recruit(3).conditions = Condition::kDead;
+    Recruit(4);
+    MainWindow window(game, settings, observer);
+    window.show();
+    auto* party = window.findChild<ListEx*>("lstParty");
+    ASSERT_EQ(party->ListCount(), 2);
+    EXPECT_EQ(party->ItemData(0), 4);  // the dead follow the living
+    EXPECT_EQ(party->ItemData(1), 3);
+    EXPECT_EQ(window.findChild<QLabel*>("lblState1")->text(), "死");
+}
+
+TEST_F(MainWindowTest, TheTrainingGroundsDissolveTheParty) {
+    Recruit(3);
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+    QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_T);
+    EXPECT_EQ(game.party.count, 0);
+    EXPECT_EQ(game.roster()[3].partyId, 0);
+    EXPECT_EQ(window.findChild<ListEx*>("lstParty")->ListCount(), 0);
+}
+
+TEST_F(MainWindowTest, ThePartyEntersTheTowerAndWalksBackToTown) {
+    Recruit(3);
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+    QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_D);
+    EXPECT_EQ(game.maze.currentFloor, 1);
+    EXPECT_EQ(window.windowTitle(), "バベルの塔");
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraMaze"});
+    EXPECT_TRUE(window.findChild<QLabel*>("lblMsg")->isVisible());
+    EXPECT_EQ(music.scenes.back(), MusicScene::kMaze);
+    EXPECT_EQ(SavedGame().roster[3].floor, 1);
+
+    QTest::keyClick(&List(window, "lstMaze"), Qt::Key_C);
+    EXPECT_EQ(game.maze.currentFloor, -1);
+    EXPECT_EQ(window.windowTitle(), "vuro");
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    EXPECT_FALSE(window.findChild<QLabel*>("lblMsg")->isVisible());
+    EXPECT_EQ(game.party.count, 1);
+}
+
+TEST_F(MainWindowTest, AnEmptyPartyCannotEnterTheTower) {
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+    QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_D);
+    noticesShown.push_back("NOTICE |パーティーを組んでいません");
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraEdgeOfTowm"});
+    EXPECT_EQ(game.maze.currentFloor, -1);
 }
 
 TEST_F(MainWindowTest, TakesItsPlacementFromTheSettingsInTwips) {
@@ -155,14 +263,21 @@ TEST_F(MainWindowTest, WithoutStoredPlacementUsesTheDefaults) {
     EXPECT_EQ(window.size(), QSize(333, 333));
 }
 
-TEST_F(MainWindowTest, TheTownMenuFollowsTheWindowSize) {
+TEST_F(MainWindowTest, ThePanelsFollowTheWindowSize) {
     MainWindow window(game, settings, observer);
     window.show();
-    for (const auto& [size, menu] : {std::pair{QSize(440, 660), QRect(44, 165, 308, 330)},
-                                     std::pair{QSize(220, 220), QRect(22, 55, 154, 110)}}) {
-        window.resize(size);
+    struct Row {
+        QSize window;
+        QRect town;
+        QRect party;
+    };
+    for (const Row& row : {Row{QSize(440, 660), QRect(44, 165, 308, 264), QRect(20, 450, 400, 210)},
+                           Row{QSize(220, 220), QRect(22, 55, 154, 88), QRect(10, 150, 200, 70)}}) {
+        window.resize(row.window);
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(TownMenu(window).geometry(), menu) << size.width();
+        EXPECT_EQ(window.findChild<QWidget*>("fraVorlaine")->geometry(), row.town);
+        EXPECT_EQ(window.findChild<QWidget*>("fraEdgeOfTowm")->geometry(), row.town);
+        EXPECT_EQ(window.findChild<QWidget*>("fraParty")->geometry(), row.party);
     }
 }
 
@@ -203,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(States, MainWindowStateTest,
 
 TEST_F(MainWindowTest, ClosingInTownDissolvesThePartyAndSaves) {
     Recruit(3);
-    Recruit(7).partyId = 2;
+    Recruit(7);
     game.roster()[9] = game.roster()[3];  // left in the town party, but not a member now
     game.roster()[9].slot = 9;
     game.save.gameState[34] = 5;
@@ -266,11 +381,11 @@ TEST_P(MainWindowSaveKeyTest, TheCtrlKeySavesAtOnce) {
     MainWindow window(game, settings, observer);
     window.show();
     game.save.gameState[50] = 1234;
-    QTest::keyClick(&TownMenu(window), GetParam().key);
+    QTest::keyClick(&List(window, "lstVorlaine"), GetParam().key);
     EXPECT_EQ(SavedGame().gameState[50], GetParam().saves ? 1234 : 0);
     const std::vector<std::string> reports = GetParam().saves
-                                                 ? std::vector<std::string>{"SCENE town", "SAVE"}
-                                                 : std::vector<std::string>{"SCENE town"};
+                                                 ? std::vector<std::string>{"SCENE castle", "SAVE"}
+                                                 : std::vector<std::string>{"SCENE castle"};
     EXPECT_EQ(observer.reports, reports);
     EXPECT_TRUE(window.isVisible());
 }
@@ -295,7 +410,8 @@ class MainWindowMenuTest : public MainWindowTest,
 TEST_P(MainWindowMenuTest, TheEndOfGameLineClosesTheWindowAndNothingElse) {
     MainWindow window(game, settings, observer);
     window.show();
-    GetParam().press(TownMenu(window));
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+    GetParam().press(List(window, "lstEdgeOfTown"));
     EXPECT_EQ(window.isVisible(), !GetParam().ends);
     EXPECT_EQ(game.saveFile.IsOpen(), !GetParam().ends);
 }
@@ -308,22 +424,25 @@ INSTANTIATE_TEST_SUITE_P(
         MenuInput{"EndAndEnter",
                   [](QListWidget& l) {
                       QTest::keyClick(&l, Qt::Key_End);
+                      QTest::keyClick(&l, Qt::Key_Up);
                       QTest::keyClick(&l, Qt::Key_Return);
                   },
                   true},
         MenuInput{"EndAndKeypadEnter",
                   [](QListWidget& l) {
                       QTest::keyClick(&l, Qt::Key_End);
+                      QTest::keyClick(&l, Qt::Key_Up);
                       QTest::keyClick(&l, Qt::Key_Enter);
                   },
                   true},
         MenuInput{"Click",
                   [](QListWidget& l) {
                       QTest::mouseClick(l.viewport(), Qt::LeftButton, {},
-                                        l.visualItemRect(l.item(l.count() - 1)).center());
+                                        l.visualItemRect(l.item(4)).center());
                   },
                   true},
         MenuInput{"OtherLetter", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_X); }, false},
+        MenuInput{"BackToTheCastle", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_C); }, false},
         MenuInput{"Escape", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Escape); }, false},
         MenuInput{"Down", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Down); }, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+#include <QWidget>
+
+namespace zem {
+
+class CtlPanel;
+
+// A town screen: a framed panel holding one menu list. Enter, a click or a line's access letter
+// (the character before ")") carries the line out; Escape and Backspace carry out the way back,
+// when the menu has one.
+class MenuPanel final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `backRow` is the line Escape and Backspace stand for, -1 when they do nothing.
+    MenuPanel(QWidget* parent, const QString& panelName, const QString& listName,
+              const QStringList& lines, int backRow);
+
+    QListWidget& List() { return *list_; }
+    // Shows the panel with its first line selected and the keyboard on the list.
+    void Open();
+
+  signals:
+    void LineChosen(int row);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Choose(int row);
+
+    CtlPanel* frame_;
+    QListWidget* list_;
+    int backRow_;
+};
+
+// The letter before ")" that chooses a menu line from the keyboard, or a null character.
+QChar AccessKey(const QString& line);
+
+}  // namespace zem

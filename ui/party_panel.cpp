@@ -1,0 +1,109 @@
+#include "ui/party_panel.h"
+
+#include <QLabel>
+
+#include "game/party_panel.h"
+#include "ui/ct_panel.h"
+#include "ui/list_ex.h"
+#include "ui/qt_text.h"
+
+namespace zem {
+namespace {
+
+constexpr int kMargin = 6;
+// Shares of the panel's inner width: the names, then class, armour class, hit points, condition.
+constexpr std::array<double, 5> kColumnShares = {0.34, 0.18, 0.1, 0.18, 0.2};
+
+QLabel* RowLabel(QWidget* parent, const QString& name, int row) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name + QString::number(row));
+    return label;
+}
+
+}  // namespace
+
+PartyPanel::PartyPanel(QWidget* parent, Game& game)
+    : QWidget(parent), game_(game), frame_(new CtlPanel(this)), lstParty_(new ListEx(this)) {
+    setObjectName("fraParty");
+    frame_->SetBorderColor(palette().windowText().color());
+    lstParty_->setObjectName("lstParty");
+    lstParty_->SetAccessKeyOn(false);
+    lstParty_->SetEnterOn(false);
+    for (int row = 0; row < kMaxPartySize; ++row) {
+        rows_[static_cast<std::size_t>(row)] = {
+            RowLabel(this, "lblClass", row), RowLabel(this, "lblAC", row),
+            RowLabel(this, "lblHP", row), RowLabel(this, "lblState", row)};
+    }
+    connect(lstParty_, &ListEx::Enter, this, &PartyPanel::ChooseSelected);
+    connect(lstParty_, &ListEx::MouseUp, this, [this] { ChooseSelected(); });
+    connect(lstParty_, &ListEx::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key >= Qt::Key_1 && key <= Qt::Key_6 && key - Qt::Key_1 < lstParty_->ListCount())
+            lstParty_->SetListIndex(key - Qt::Key_1);
+    });
+    connect(lstParty_, &ListEx::KeyPress, this, [this](int keyAscii) {
+        if (keyAscii == 27 || keyAscii == 8)
+            emit PickCancelled();
+    });
+    EndPick();
+}
+
+void PartyPanel::Refresh() {
+    lstParty_->Clear();
+    const std::vector<PartyPanelRow> members = PartyPanelRows(game_);
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const PartyPanelRow* member = row < members.size() ? &members[row] : nullptr;
+        if (member != nullptr) {
+            lstParty_->AddItem(member->line);
+            lstParty_->SetItemData(lstParty_->NewIndex(), member->rosterSlot);
+        }
+        rows_[row].classText->setText(member ? ToQString(member->classText) : QString());
+        rows_[row].ac->setText(member ? ToQString(member->acText) : QString());
+        rows_[row].hp->setText(member ? ToQString(member->hpText) : QString());
+        rows_[row].state->setText(member ? ToQString(member->stateText) : QString());
+    }
+}
+
+void PartyPanel::PickMember() {
+    lstParty_->setEnabled(true);
+    lstParty_->SetListIndex(lstParty_->ListCount() > 0 ? 0 : -1);
+    lstParty_->setFocus();
+}
+
+void PartyPanel::EndPick() {
+    lstParty_->SetListIndex(-1);
+    lstParty_->setEnabled(false);
+}
+
+void PartyPanel::ChooseSelected() {
+    const int row = lstParty_->ListIndex();
+    if (lstParty_->isEnabled() && row >= 0)
+        emit MemberChosen(lstParty_->ItemData(row));
+}
+
+void PartyPanel::resizeEvent(QResizeEvent* event) {
+    frame_->setGeometry(rect());
+    const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    // The labels follow the list's own rows, so each stands beside its member's name.
+    const int rowHeight = static_cast<int>(lstParty_->RowPitch());
+    int left = inner.left();
+    std::array<int, kColumnShares.size()> columnLeft{};
+    std::array<int, kColumnShares.size()> columnWidth{};
+    for (std::size_t column = 0; column < kColumnShares.size(); ++column) {
+        columnLeft[column] = left;
+        columnWidth[column] = static_cast<int>(inner.width() * kColumnShares[column]);
+        left += columnWidth[column];
+    }
+    lstParty_->setGeometry(columnLeft[0], inner.top(), columnWidth[0], inner.height());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const int top = inner.top() + static_cast<int>(row) * rowHeight;
+        const std::array<QLabel*, 4> labels = {rows_[row].classText, rows_[row].ac, rows_[row].hp,
+                                               rows_[row].state};
+        for (std::size_t column = 0; column < labels.size(); ++column) {
+            labels[column]->setGeometry(columnLeft[column + 1], top, columnWidth[column + 1],
+                                        rowHeight);
+        }
+    }
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace zem

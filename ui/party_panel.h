@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "game/game.h"
+
+class QLabel;
+
+namespace zem {
+
+class CtlPanel;
+class ListEx;
+
+// fraParty: the party along the bottom of the main window. lstParty numbers and names the members;
+// beside each the labels show class, armour class, hit points and condition. The list takes the
+// keyboard only while a screen asks the player to pick a member.
+class PartyPanel final : public QWidget {
+    Q_OBJECT
+
+  public:
+    PartyPanel(QWidget* parent, Game& game);
+
+    // Shows the party as it stands now.
+    void Refresh();
+    // Hands the keyboard to the member list with the first member selected.
+    void PickMember();
+    // Takes the keyboard away from the member list again.
+    void EndPick();
+
+  signals:
+    // Enter or a click on a member: its roster slot.
+    void MemberChosen(int rosterSlot);
+    // Escape or Backspace on the member list.
+    void PickCancelled();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct RowLabels {
+        QLabel* classText;
+        QLabel* ac;
+        QLabel* hp;
+        QLabel* state;
+    };
+    void ChooseSelected();
+
+    Game& game_;
+    CtlPanel* frame_;
+    ListEx* lstParty_;
+    std::array<RowLabels, kMaxPartySize> rows_;
+};
+
+}  // namespace zem
