@@ -88,6 +88,11 @@ StatusWindow::StatusWindow(QWidget* owner, Game& game, int rosterSlot, int conte
             Run(StatusCommand::kLeave);
     });
 
+    QFont nameFont = values_["lblName"]->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
+    values_["lblName"]->setFont(nameFont);
+
     resize(640, 520);
     Refresh();
     lstCommand_->setFocus();
