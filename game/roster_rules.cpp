@@ -12,9 +12,6 @@
 namespace zem {
 namespace {
 
-// Item kinds that stack and show their quantity.
-constexpr std::int16_t kStackingKinds[] = {8, 10};
-
 bool IsListed(const Game& game, const Character& character, int mode) {
     switch (mode) {
         case RosterMode::kAddToParty:
@@ -81,13 +78,7 @@ RosterOutcome Reorder(Game& game, RosterSession& session, int slot) {
 }
 
 std::string ItemLine(const Game& game, const Character& character, int slot, int number) {
-    std::string line = BelongingsLine(game, character, slot, number);
-    const ItemDef* item = game.database.items.Find(character.items[slot]);
-    if (item != nullptr &&
-        std::ranges::find(kStackingKinds, item->kind) != std::end(kStackingKinds)) {
-        line += " × " + std::to_string(character.itemCounts[slot]);
-    }
-    return line;
+    return BelongingsLine(game, character, slot, number) + QuantitySuffix(game, character, slot);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/selection.h"
 
+#include "core/item_slots.h"
+
 namespace zem {
 namespace {
 
@@ -33,6 +35,13 @@ std::string_view ItemSlotName(const Game& game, const Character& character, int 
     if (item == nullptr)
         return "？";  // a number outside the item table: show that something is there
     return (character.itemFlags[slot] & ItemFlag::kUnidentified) ? item->altName : item->name;
+}
+
+std::string QuantitySuffix(const Game& game, const Character& character, int slot) {
+    const ItemDef* item = game.database.items.Find(character.items[slot]);
+    if (item == nullptr || !IsStackable(item->kind))
+        return {};
+    return " × " + std::to_string(character.itemCounts[slot]);
 }
 
 std::string BelongingsLine(const Game& game, const Character& character, int slot, int number) {

@@ -36,6 +36,9 @@ std::string_view ItemSlotMarker(std::int16_t flags);
 // The name a slot shows: the unidentified name while the item is unidentified.
 std::string_view ItemSlotName(const Game& game, const Character& character, int slot);
 
+// " × 3" after the name of a stacking item: its quantity; "" for any other.
+std::string QuantitySuffix(const Game& game, const Character& character, int slot);
+
 // A belongings line: the running number `number` as one hexadecimal digit, ":", the slot's marker
 // and its name.
 std::string BelongingsLine(const Game& game, const Character& character, int slot, int number);

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <iostream>
 
-#include "game/party_rules.h"
 #include "core/item_slots.h"
+#include "game/party_rules.h"
 
 namespace zem {
 namespace {
@@ -59,19 +59,9 @@ void ClearMazeEventSlots(Game& game) {
     }
 }
 
-// Calls `action` with the roster record of every party member, in marching order.
-template <typename Action>
-void ForEachMember(Game& game, Action action) {
-    for (int position = 1; position <= game.party.count; ++position) {
-        const int slot = game.party.members[position];
-        if (slot >= 1 && slot < kRosterSlots)
-            action(game.roster()[slot]);
-    }
-}
-
 // A party leaving the maze for good: the bodies stay at the party's square.
 void LeaveMembersWhereTheyStand(Game& game) {
-    ForEachMember(game, [&game](Character& member) {
+    ForEachPartyMember(game, [&game](Character& member) {
         member.posX = game.maze.x;
         member.posY = game.maze.y;
         member.floor = game.maze.currentFloor;
@@ -81,7 +71,7 @@ void LeaveMembersWhereTheyStand(Game& game) {
 
 void ShowEndingIfTrophyCarried(Game& game) {
     bool ended = false;
-    ForEachMember(game, [&ended](Character& member) {
+    ForEachPartyMember(game, [&ended](Character& member) {
         if (!ended)
             ended = TakeItem(member, kFinalTrophyItem);
     });
@@ -90,7 +80,7 @@ void ShowEndingIfTrophyCarried(Game& game) {
     for (int message = kEndingFirstMessage; message <= kEndingLastMessage; ++message) {
         game.ui.Notice("", game.messages.Text(message));
     }
-    ForEachMember(game, [](Character& member) { member.honours |= kEndingHonour; });
+    ForEachPartyMember(game, [](Character& member) { member.honours |= kEndingHonour; });
 }
 
 }  // namespace
@@ -140,7 +130,7 @@ void SaveGame(Game& game) {
 
 void ShutDown(Game& game) {
     if (game.maze.currentFloor < 1) {
-        ForEachMember(game, [](Character& member) {
+        ForEachPartyMember(game, [](Character& member) {
             member.floor = 0;
             member.posX = 0;
             member.posY = 0;
@@ -166,12 +156,12 @@ void ShutDown(Game& game) {
 
 void ReturnToTown(Game& game) {
     game.maze.magicFlags = 0;
-    ForEachMember(game, [](Character& member) {
+    ForEachPartyMember(game, [](Character& member) {
         member.floor = -1;
         member.posX = 0;
         member.posY = 0;
     });
-    ForEachMember(game, [](Character& member) {
+    ForEachPartyMember(game, [](Character& member) {
         if (member.conditions & Condition::kLost)
             member = Character{};
         member.conditions &= ~kHealedInTown;
@@ -190,7 +180,7 @@ void ReturnToTown(Game& game) {
 
 void PartyWipedOut(Game& game) {
     LeaveMembersWhereTheyStand(game);
-    ForEachMember(game, [](Character& member) {
+    ForEachPartyMember(game, [](Character& member) {
         if (member.conditions & Condition::kLost)
             member = Character{};
     });

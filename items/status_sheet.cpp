@@ -109,10 +109,8 @@ std::vector<SelectionLine> ItemChoiceLines(const Game& game, Character& characte
             continue;
         std::string text = AlignRight(std::to_string(slot), 2) + ":" +
                            std::string(ItemSlotMarker(character.itemFlags[slot])) +
-                           std::string(ItemSlotName(game, character, slot));
-        const ItemDef* item = game.database.items.Find(character.items[slot]);
-        if (item != nullptr && IsStackable(item->kind))
-            text += " × " + std::to_string(character.itemCounts[slot]);
+                           std::string(ItemSlotName(game, character, slot)) +
+                           QuantitySuffix(game, character, slot);
         lines.push_back({std::move(text), slot});
     }
     return lines;

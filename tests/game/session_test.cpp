@@ -7,6 +7,7 @@
 #include "game/session.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/recording_music.h"
+#include "tests/support/saved_game.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -14,6 +15,7 @@ namespace zem {
 namespace {
 
 using testing::MemorySettingsStore;
+using testing::ReadSavedGame;
 using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -47,12 +49,7 @@ class SessionTest : public ::testing::Test {
         return member;
     }
 
-    SaveState Reload() {
-        SaveState state;
-        SaveFile file;
-        file.Open(folder / "ZEM1.DAT", state);
-        return state;
-    }
+    SaveState Reload() { return ReadSavedGame(folder / "ZEM1.DAT"); }
 
     TempFolder folder;
     ScriptedUi ui;

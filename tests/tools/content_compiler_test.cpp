@@ -9,20 +9,15 @@
 #include "core/character.h"
 #include "core/cp932.h"
 #include "data/name_codes.h"
+#include "tests/support/content_errors.h"
 #include "tests/support/temp_folder.h"
 
 namespace zem {
 namespace {
 
 using ::testing::HasSubstr;
+using testing::Listed;
 using testing::TempFolder;
-
-std::string Listed(const std::vector<ContentError>& errors) {
-    std::string text;
-    for (const ContentError& error : errors)
-        text += Describe(error) + "\n";
-    return text;
-}
 
 // The first error about `field` whose text holds `text`, or nothing.
 const ContentError* FindError(const CompiledContent& content, std::string_view field,

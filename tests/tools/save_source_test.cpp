@@ -6,20 +6,15 @@
 #include <string>
 
 #include "data/name_codes.h"
+#include "tests/support/content_errors.h"
 #include "tests/support/temp_folder.h"
 
 namespace zem {
 namespace {
 
 using ::testing::HasSubstr;
+using testing::Listed;
 using testing::TempFolder;
-
-std::string Listed(const std::vector<ContentError>& errors) {
-    std::string text;
-    for (const ContentError& error : errors)
-        text += Describe(error) + "\n";
-    return text;
-}
 
 TEST(SaveSource, ReadsTheGameStateTheRosterAndTheTallies) {
     TempFolder folder;

@@ -9,6 +9,7 @@
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/recording_music.h"
 #include "tests/support/recording_play_observer.h"
+#include "tests/support/saved_game.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "ui/list_ex.h"
@@ -19,6 +20,7 @@ namespace zem {
 namespace {
 
 using testing::MemorySettingsStore;
+using testing::ReadSavedGame;
 using testing::RecordingMusic;
 using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
@@ -65,12 +67,7 @@ class MainWindowTest : public ::testing::Test {
         return member;
     }
 
-    SaveState SavedGame() const {
-        SaveState state;
-        SaveFile file;
-        file.Open(folder / "ZEM1.DAT", state);
-        return state;
-    }
+    SaveState SavedGame() const { return ReadSavedGame(folder / "ZEM1.DAT"); }
 
     static QListWidget& List(MainWindow& window, const QString& name) {
         return *window.findChild<QListWidget*>(name);

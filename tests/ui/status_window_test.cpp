@@ -6,6 +6,7 @@
 #include "items/status_sheet.h"
 #include "tests/support/recording_music.h"
 #include "tests/support/roster_fixture.h"
+#include "tests/support/saved_game.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
@@ -16,6 +17,7 @@ namespace zem {
 namespace {
 
 using testing::PutCharacter;
+using testing::ReadSavedGame;
 using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -74,12 +76,7 @@ class StatusWindowTest : public ::testing::Test {
         return texts;
     }
 
-    SaveState SavedGame() const {
-        SaveState state;
-        SaveFile file;
-        file.Open(folder / "ZEM1.DAT", state);
-        return state;
-    }
+    SaveState SavedGame() const { return ReadSavedGame(folder / "ZEM1.DAT"); }
 
     TempFolder folder;
     ScriptedUi ui;
