@@ -109,9 +109,9 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
 
     connect(castle_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutCastleLine);
     connect(edgeOfTown_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutEdgeOfTownLine);
-    for (MenuPanel* place : {tavern_, observatory_})
+    // Leaving the training grounds leads back to the castle, not to the edge of town.
+    for (MenuPanel* place : {tavern_, observatory_, trainingGrounds_})
         connect(place, &MenuPanel::LineChosen, this, &MainWindow::ShowCastle);
-    connect(trainingGrounds_, &MenuPanel::LineChosen, this, &MainWindow::ShowEdgeOfTown);
     connect(temple_, &MenuPanel::LineChosen, this,
             [this] { game_.ui.Notice("アプスー寺院", kNotOpenYet); });
     connect(maze_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutMazeLine);

@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, TheTownMenusLeadFromPlaceToPlace) {
         {"lstEdgeOfTown", Qt::Key_Escape, "fraVorlaine", MusicScene::kTown},
         {"lstVorlaine", Qt::Key_E, "fraEdgeOfTowm", MusicScene::kEdgeOfTown},
         {"lstEdgeOfTown", Qt::Key_T, "fraProvingGrounds", MusicScene::kTrainingGrounds},
-        {"lstProvingGrounds", Qt::Key_Escape, "fraEdgeOfTowm", MusicScene::kEdgeOfTown},
+        {"lstProvingGrounds", Qt::Key_Escape, "fraVorlaine", MusicScene::kTown},
     };
     MainWindow window(game, settings, observer);
     window.show();
