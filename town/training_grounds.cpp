@@ -1,0 +1,107 @@
+#include "town/training_grounds.h"
+
+#include <algorithm>
+
+#include "game/session.h"
+#include "items/derived_values.h"
+#include "town/character_creation.h"
+
+namespace zem {
+namespace {
+
+constexpr int kFirstSpellLevel = 1;
+constexpr int kLastSpellLevel = 9;
+
+bool IsChoice(const Game& game, int rosterSlot, std::int32_t newClass) {
+    const std::vector<std::int32_t> choices = ClassChangeChoices(game, rosterSlot);
+    return std::find(choices.begin(), choices.end(), newClass) != choices.end();
+}
+
+// The race's starting values, raised to what the new class asks. Raised rather than replaced, so
+// that a race that starts above a requirement (a hobbit's luck) keeps its own value.
+void ResetValues(Character& character) {
+    const StatValues start = StartingValues(character.race, character.sex);
+    const StatValues imposed = ValuesImposedByClass(character.classBit);
+    for (std::size_t stat = 0; stat < start.size(); ++stat)
+        character.stats[stat] = std::max(start[stat], imposed[stat]);
+}
+
+void SetSpellPoints(Character& character, int school, int level, int points) {
+    const int index = SpellPointIndex(school, level);
+    character.spellPoints[index] = static_cast<std::int16_t>(points);
+    character.maxSpellPoints[index] = static_cast<std::int16_t>(points);
+}
+
+// A new class keeps the spells its members knew, with one point for each.
+void PointsForKnownSpells(Character& character) {
+    for (const int school : {SpellSchool::kMage, SpellSchool::kPriest}) {
+        for (int level = kFirstSpellLevel; level <= kLastSpellLevel; ++level)
+            SetSpellPoints(character, school, level, KnownSpells(character, school, level));
+    }
+}
+
+void GiveFirstSpells(Character& character, int spellIq, Random& random) {
+    const int school = StartingSpellSchool(character.classBit);
+    if (school < 0)
+        return;
+    SetSpellPoints(character, school, kFirstSpellLevel, random.Dice(1, spellIq / 4, 1));
+    RollStartingSpells(character, school, random);
+}
+
+void UnequipEverything(Character& character) {
+    for (int slot = 1; slot <= kItemSlots; ++slot)
+        character.itemFlags[slot] =
+            static_cast<std::int16_t>(character.itemFlags[slot] & ~ItemFlag::kPositionMask);
+}
+
+}  // namespace
+
+bool MayChangeClass(const Character& character) {
+    return character.slot > 0 && character.floor == 0 && character.conditions == 0;
+}
+
+std::vector<int> ClassChangeCandidates(const Game& game) {
+    std::vector<int> slots;
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
+        if (MayChangeClass(game.roster()[slot]))
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+std::vector<std::int32_t> ClassChangeChoices(const Game& game, int rosterSlot) {
+    if (rosterSlot < 1 || rosterSlot >= kRosterSlots)
+        return {};
+    const Character& character = game.roster()[rosterSlot];
+    if (!MayChangeClass(character))
+        return {};
+    return ClassChangeClasses(character.stats, character.alignment, character.sex);
+}
+
+std::string ClassChangeRefusal(const Character& character, std::int32_t newClass) {
+    return newClass == character.classBit ? kSameClassRefusal : "";
+}
+
+bool ChangeClass(Game& game, int rosterSlot, std::int32_t newClass, int spellIq) {
+    if (!IsChoice(game, rosterSlot, newClass))
+        return false;
+    Character& character = game.roster()[rosterSlot];
+    if (!ClassChangeRefusal(character, newClass).empty())
+        return false;
+    character.classBit = newClass;
+    character.level = 1;
+    character.age = static_cast<std::int16_t>(character.age + game.random.Dice(1, 5, 0));
+    character.experience = 0;
+    ResetValues(character);
+    PointsForKnownSpells(character);
+    GiveFirstSpells(character, spellIq, game.random);
+    character.abilities.fill(0);
+    UnequipEverything(character);
+    RecomputeDerivedValues(game.database, character);
+    // Idle in town, so no party magic is in the armour class.
+    character.ac = character.baseAC;
+    SaveGame(game);
+    return true;
+}
+
+}  // namespace zem
