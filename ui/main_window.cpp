@@ -134,16 +134,24 @@ MenuPanel* MainWindow::AddPanel(const QString& panelName, const QString& listNam
 }
 
 void MainWindow::ShowPanel(MenuPanel* panel, std::string_view scene, int musicScene) {
-    for (MenuPanel* other : {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_,
-                             trainingGrounds_, maze_}) {
-        if (other != panel)
-            other->hide();
-    }
-    lblGuide_->hide();
+    HidePanelsBut(panel);
     panel->Open();
     if (musicScene != kMusicPlayed)
         game_.music.PlayScene(musicScene);
     observer_.SceneShown(scene);
+}
+
+std::array<MenuPanel*, 9> MainWindow::ScenePanels() const {
+    return {castle_, edgeOfTown_,  tavern_,          inn_, shop_,
+            temple_, observatory_, trainingGrounds_, maze_};
+}
+
+void MainWindow::HidePanelsBut(MenuPanel* shown) {
+    for (MenuPanel* panel : ScenePanels()) {
+        if (panel != shown)
+            panel->hide();
+    }
+    lblGuide_->hide();
 }
 
 void MainWindow::ShowCastle() {
@@ -249,11 +257,7 @@ void MainWindow::EnterTower() {
 }
 
 void MainWindow::ShowMaze() {
-    for (MenuPanel* panel :
-         {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_, trainingGrounds_}) {
-        panel->hide();
-    }
-    lblGuide_->hide();
+    HidePanelsBut(maze_);
     setWindowTitle(kMazeCaption);
     lblMsg_->setText(ToQString(BuildMazeStatusLine(game_)));
     PlaceStatusLine();
@@ -344,10 +348,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     const LogicalScale scale = Scale();
     const QRect townArea = scale.ToPixels(kTownPanelArea);
-    for (MenuPanel* panel : {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_,
-                             trainingGrounds_, maze_}) {
+    for (MenuPanel* panel : ScenePanels())
         panel->setGeometry(townArea);
-    }
     lblGuide_->setGeometry(scale.ToPixels(kGuideArea));
     lblPosition_->setGeometry(scale.ToPixels(kPositionArea));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "config/settings_store.h"
 #include "game/game.h"
@@ -37,6 +38,9 @@ class MainWindow final : public QWidget {
     // What the member list of the party panel is picking a member for.
     enum class MemberPick { kNone, kInn, kShop, kInspect };
 
+    std::array<MenuPanel*, 9> ScenePanels() const;
+    // Hides every scene panel but `shown`, and the guide above them.
+    void HidePanelsBut(MenuPanel* shown);
     MenuPanel* AddPanel(const QString& panelName, const QString& listName, const QStringList& lines,
                         int backRow);
     // Shows `panel` alone among the town panels, plays its music unless that was done, and tells

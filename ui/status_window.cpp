@@ -16,13 +16,23 @@ constexpr int kBackspace = 8;
 struct Figure {
     const char* caption;
     const char* name;
+    std::string StatusSheet::*text;
 };
-constexpr Figure kFigures[] = {
-    {"", "lblName"},         {"職業", "lblClass"},      {"種族", "lblRace"},
-    {"性別", "lblSex"},      {"年齢", "lblAge"},        {"レベル", "lblLevel"},
-    {"経験値", "lblExp"},    {"所持金", "lblGold"},     {"ＨＰ", "lblHP"},
-    {"ＡＣ", "lblAC"},       {"状態", "lblCondition"},  {"Ｍａｒｋｓ", "lblMarks"},
-    {"Ｒｉｐ", "lblDeaths"}, {"Ｗａｌｋ", "lblWalked"},
+const Figure kFigures[] = {
+    {"", "lblName", &StatusSheet::name},
+    {"職業", "lblClass", &StatusSheet::className},
+    {"種族", "lblRace", &StatusSheet::race},
+    {"性別", "lblSex", &StatusSheet::sex},
+    {"年齢", "lblAge", &StatusSheet::age},
+    {"レベル", "lblLevel", &StatusSheet::level},
+    {"経験値", "lblExp", &StatusSheet::experience},
+    {"所持金", "lblGold", &StatusSheet::gold},
+    {"ＨＰ", "lblHP", &StatusSheet::hp},
+    {"ＡＣ", "lblAC", &StatusSheet::ac},
+    {"状態", "lblCondition", &StatusSheet::condition},
+    {"Ｍａｒｋｓ", "lblMarks", &StatusSheet::marks},
+    {"Ｒｉｐ", "lblDeaths", &StatusSheet::deaths},
+    {"Ｗａｌｋ", "lblWalked", &StatusSheet::walked},
 };
 constexpr int kStatRows = 6;
 constexpr int kShownSpellLevels = 9;
@@ -121,24 +131,8 @@ void StatusWindow::Refresh() {
 }
 
 void StatusWindow::ShowSheet(const StatusSheet& sheet) {
-    const std::pair<const char*, const std::string*> figures[] = {
-        {"lblName", &sheet.name},
-        {"lblClass", &sheet.className},
-        {"lblRace", &sheet.race},
-        {"lblSex", &sheet.sex},
-        {"lblAge", &sheet.age},
-        {"lblLevel", &sheet.level},
-        {"lblExp", &sheet.experience},
-        {"lblGold", &sheet.gold},
-        {"lblHP", &sheet.hp},
-        {"lblAC", &sheet.ac},
-        {"lblCondition", &sheet.condition},
-        {"lblMarks", &sheet.marks},
-        {"lblDeaths", &sheet.deaths},
-        {"lblWalked", &sheet.walked},
-    };
-    for (const auto& [name, text] : figures)
-        values_[name]->setText(ToQString(*text));
+    for (const Figure& figure : kFigures)
+        values_[figure.name]->setText(ToQString(sheet.*figure.text));
     for (int stat = 0; stat < kStatRows; ++stat) {
         const StatusSheet::StatLine& line = sheet.stats[static_cast<std::size_t>(stat)];
         values_[StatName(stat) + "Label"]->setText(ToQString(line.label));
