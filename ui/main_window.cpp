@@ -14,9 +14,11 @@
 #include "maze/status_line.h"
 #include "town/castle.h"
 #include "town/edge_of_town.h"
+#include "town/tavern.h"
 #include "town/temple_patients.h"
 #include "ui/config_window.h"
 #include "ui/menu_panel.h"
+#include "ui/party_order_panel.h"
 #include "ui/party_panel.h"
 #include "ui/qt_text.h"
 #include "ui/roster_window.h"
@@ -38,6 +40,14 @@ const QStringList kCastleLines = {
     "A)ア プ ス ー 寺 院 ",         "B)バ ビ ロ ン 星 占 所",    "E)町 外 れ ",
 };
 
+namespace TavernLine {
+enum { kAdd, kRemove, kInspect, kShareGold, kCastle };
+}
+const QStringList kTavernLines = {
+    "A)仲 間 に 入 れ る",        "R)仲 間 か ら は ず す", "I)調 べ る",
+    "G)お 金 を 山 分 け す る ", "C)城 へ 戻 る ",
+};
+
 namespace EdgeLine {
 enum { kTrainingGrounds, kResume, kTower, kSettings, kEndGame, kCastle };
 }
@@ -47,11 +57,11 @@ const QStringList kEdgeOfTownLines = {
 };
 
 // Until the maze screen is built, a plain panel says where the party stands and lets it look at its
-// members or walk back to the castle.
+// members, change their marching order or walk back to the castle.
 namespace MazeLine {
-enum { kInspect, kBackToTown };
+enum { kInspect, kReorder, kBackToTown };
 }
-const QStringList kMazeLines = {"I)調 べ る", "C)城 へ 戻 る"};
+const QStringList kMazeLines = {"I)調 べ る", "E)再 編 成", "C)城 へ 戻 る"};
 
 const QString kInnGuide =
     "ようこそティアマトの宿へ\n誰が入りますか？\n番号を選んで下さい\n\nＥＳＣ or ＢＳでぬける";
@@ -69,6 +79,7 @@ const char* const kFacingNames[] = {"北", "東", "南", "西"};
 // 70 % wide. The party panel: centred along the bottom edge.
 const QRectF kTownPanelArea(22, 55, 154, 88);
 const QRectF kGuideArea(22, 4, 154, 48);
+const QRectF kPartyOrderArea(55, 50, 110, 95);
 const QRectF kPositionArea(22, 30, 154, 20);
 constexpr QSizeF kPartyPanelSize(200, 70);
 constexpr double kStatusLineTop = 11;  // 5 % of the height
@@ -85,7 +96,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
       observer_(observer),
       castle_(AddPanel("fraVorlaine", "lstVorlaine", kCastleLines, CastleLine::kEdgeOfTown)),
       edgeOfTown_(AddPanel("fraEdgeOfTowm", "lstEdgeOfTown", kEdgeOfTownLines, EdgeLine::kCastle)),
-      tavern_(AddPanel("fraGilgamesh", "lstGilgamesh", {kNotOpenYet}, 0)),
+      tavern_(AddPanel("fraGilgamesh", "lstGilgamesh", kTavernLines, TavernLine::kCastle)),
       inn_(AddPanel("fraINN", "lstINN", {kNotOpenYet}, -1)),
       shop_(AddPanel("fraShop", "lstShop", {kNotOpenYet}, -1)),
       temple_(AddPanel("fraTemple", "lstTemple", {}, -1)),
@@ -93,6 +104,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
       trainingGrounds_(AddPanel("fraProvingGrounds", "lstProvingGrounds", {kNotOpenYet}, 0)),
       maze_(AddPanel("fraMaze", "lstMaze", kMazeLines, -1)),
       party_(new PartyPanel(this, game)),
+      partyOrder_(new PartyOrderPanel(this, game)),
       lblGuide_(new QLabel(this)),
       lblMsg_(new QLabel(this)),
       lblPosition_(new QLabel(this)) {
@@ -110,8 +122,17 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     connect(castle_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutCastleLine);
     connect(edgeOfTown_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutEdgeOfTownLine);
     // Leaving the training grounds leads back to the castle, not to the edge of town.
-    for (MenuPanel* place : {tavern_, observatory_, trainingGrounds_})
+    for (MenuPanel* place : {observatory_, trainingGrounds_})
         connect(place, &MenuPanel::LineChosen, this, &MainWindow::ShowCastle);
+    connect(tavern_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutTavernLine);
+    connect(tavern_, &MenuPanel::DigitTyped, this, [this](int number) {
+        if (number <= game_.party.count)
+            InspectInTown(game_.party.members[number]);
+    });
+    connect(partyOrder_, &PartyOrderPanel::Closed, this, [this] {
+        RefreshParty();
+        maze_->Open();
+    });
     connect(temple_, &MenuPanel::LineChosen, this,
             [this] { game_.ui.Notice("アプスー寺院", kNotOpenYet); });
     connect(maze_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutMazeLine);
@@ -165,7 +186,9 @@ void MainWindow::ShowEdgeOfTown() {
 void MainWindow::CarryOutCastleLine(int row) {
     switch (row) {
         case CastleLine::kTavern:
-            ShowPanel(tavern_, "tavern", MusicScene::kTavern);
+            EnterTavern(game_);
+            party_->Refresh();
+            ShowPanel(tavern_, "tavern", kMusicPlayed);
             break;
         case CastleLine::kInn:
             if (EnterInn(game_))
@@ -208,6 +231,52 @@ void MainWindow::EnterTemple() {
     ShowPanel(temple_, "temple", kMusicPlayed);
     lblGuide_->setText(kTempleGuide);
     lblGuide_->show();
+}
+
+void MainWindow::CarryOutTavernLine(int row) {
+    switch (row) {
+        case TavernLine::kAdd:
+            if (CanAddMember(game_)) {
+                ShowRosterWindow(this, game_, RosterMode::kAddToParty);
+                RefreshParty();
+            }
+            break;
+        case TavernLine::kRemove:
+            PickFromTavern(MemberPick::kRemove);
+            break;
+        case TavernLine::kInspect:
+            PickFromTavern(MemberPick::kInspectInTown);
+            break;
+        case TavernLine::kShareGold:
+            if (RequireParty(game_))
+                ShareGold(game_);
+            RefreshParty();
+            break;
+        case TavernLine::kCastle:
+            LeaveTavern(game_);
+            ShowPanel(castle_, "castle", kMusicPlayed);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::PickFromTavern(MemberPick pick) {
+    if (!RequireParty(game_))
+        return;
+    tavern_->setEnabled(false);
+    pick_ = pick;
+    party_->PickMember();
+}
+
+void MainWindow::InspectInTown(int rosterSlot) {
+    ShowStatusWindow(this, game_, rosterSlot, StatusContext::kTown);
+    RefreshParty();
+}
+
+void MainWindow::BackToTavernMenu() {
+    EndMemberPick();
+    tavern_->Open();
 }
 
 void MainWindow::CarryOutEdgeOfTownLine(int row) {
@@ -274,8 +343,12 @@ void MainWindow::ShowMaze() {
 
 void MainWindow::CarryOutMazeLine(int row) {
     if (row == MazeLine::kInspect) {
-        pick_ = MemberPick::kInspect;
+        pick_ = MemberPick::kInspectInMaze;
         party_->PickMember();
+        return;
+    }
+    if (row == MazeLine::kReorder) {
+        partyOrder_->Open();
         return;
     }
     maze_->hide();
@@ -290,7 +363,16 @@ void MainWindow::CarryOutMazeLine(int row) {
 
 void MainWindow::MemberChosen(int rosterSlot) {
     switch (pick_) {
-        case MemberPick::kInspect:
+        case MemberPick::kInspectInTown:
+            InspectInTown(rosterSlot);
+            BackToTavernMenu();
+            break;
+        case MemberPick::kRemove:
+            RemoveMember(game_, rosterSlot);
+            RefreshParty();
+            BackToTavernMenu();
+            break;
+        case MemberPick::kInspectInMaze:
             ShowStatusWindow(this, game_, rosterSlot, StatusContext::kMaze);
             RefreshParty();
             EndMemberPick();
@@ -308,12 +390,22 @@ void MainWindow::MemberChosen(int rosterSlot) {
 }
 
 void MainWindow::PickCancelled() {
-    const bool inMaze = pick_ == MemberPick::kInspect;
-    EndMemberPick();
-    if (inMaze)
-        maze_->Open();
-    else
-        ShowCastle();
+    switch (pick_) {
+        case MemberPick::kInspectInMaze:
+            EndMemberPick();
+            maze_->Open();
+            break;
+        case MemberPick::kInspectInTown:
+        case MemberPick::kRemove:
+            BackToTavernMenu();
+            break;
+        case MemberPick::kInn:
+        case MemberPick::kShop:
+        case MemberPick::kNone:
+            EndMemberPick();
+            ShowCastle();
+            break;
+    }
 }
 
 void MainWindow::EndMemberPick() {
@@ -351,6 +443,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     for (MenuPanel* panel : ScenePanels())
         panel->setGeometry(townArea);
     lblGuide_->setGeometry(scale.ToPixels(kGuideArea));
+    partyOrder_->setGeometry(scale.ToPixels(kPartyOrderArea));
     lblPosition_->setGeometry(scale.ToPixels(kPositionArea));
 
     const QRect partyArea = scale.ToPixels(

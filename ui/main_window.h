@@ -13,6 +13,7 @@ class QLabel;
 namespace zem {
 
 class MenuPanel;
+class PartyOrderPanel;
 class PartyPanel;
 
 // frmMain: hosts every scene of the game: the town's menus and places, the party panel, and the
@@ -36,7 +37,7 @@ class MainWindow final : public QWidget {
 
   private:
     // What the member list of the party panel is picking a member for.
-    enum class MemberPick { kNone, kInn, kShop, kInspect };
+    enum class MemberPick { kNone, kInn, kShop, kInspectInMaze, kInspectInTown, kRemove };
 
     std::array<MenuPanel*, 9> ScenePanels() const;
     // Hides every scene panel but `shown`, and the guide above them.
@@ -57,6 +58,11 @@ class MainWindow final : public QWidget {
     void ResumeExpedition();
     void EnterTower();
     void ShowMaze();
+    void CarryOutTavernLine(int row);
+    // Hands the keyboard to the party list to pick a member for `pick`, the tavern menu waiting.
+    void PickFromTavern(MemberPick pick);
+    void InspectInTown(int rosterSlot);
+    void BackToTavernMenu();
     void CarryOutMazeLine(int row);
     void MemberChosen(int rosterSlot);
     void PickCancelled();
@@ -78,6 +84,7 @@ class MainWindow final : public QWidget {
     MenuPanel* trainingGrounds_;
     MenuPanel* maze_;
     PartyPanel* party_;
+    PartyOrderPanel* partyOrder_;
     QLabel* lblGuide_;
     QLabel* lblMsg_;
     QLabel* lblPosition_;

@@ -74,6 +74,10 @@ bool MenuPanel::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) {
+        emit DigitTyped(key->key() - Qt::Key_0);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

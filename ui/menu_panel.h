@@ -25,6 +25,8 @@ class MenuPanel final : public QWidget {
 
   signals:
     void LineChosen(int row);
+    // A digit key 1..9 that no line answers.
+    void DigitTyped(int digit);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

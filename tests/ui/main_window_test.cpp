@@ -204,6 +204,29 @@ TEST_F(MainWindowTest, ThePartyPanelListsTheMembers) {
     EXPECT_EQ(window.findChild<QLabel*>("lblState1")->text(), "死");
 }
 
+TEST_F(MainWindowTest, TheTavernRemovesAMemberAndSharesTheGold) {
+    Recruit(3).gold = 60;
+    Recruit(4).gold = 40;
+    Recruit(5);
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_G);
+    QTest::keyClick(&List(window, "lstGilgamesh"), Qt::Key_4);  // only three members: nothing
+    QTest::keyClick(&List(window, "lstGilgamesh"), Qt::Key_G);
+    noticesShown.push_back("NOTICE |お金を山分けしました\n一人３３です");
+    EXPECT_EQ(game.roster()[5].gold, 33);
+
+    QTest::keyClick(&List(window, "lstGilgamesh"), Qt::Key_R);
+    auto* party = window.findChild<ListEx*>("lstParty");
+    EXPECT_EQ(window.focusWidget(), party);
+    QTest::keyClick(party, Qt::Key_2);
+    QTest::keyClick(party, Qt::Key_Return);
+    EXPECT_EQ(game.party.count, 2);
+    EXPECT_EQ(game.roster()[4].floor, 0);
+    EXPECT_EQ(party->ListCount(), 2);
+    EXPECT_EQ(window.focusWidget(), &List(window, "lstGilgamesh"));
+}
+
 TEST_F(MainWindowTest, TheTrainingGroundsDissolveTheParty) {
     Recruit(3);
     MainWindow window(game, settings, observer);
