@@ -12,9 +12,13 @@ namespace zem {
 std::vector<DataProblem> CheckDatabaseImage(const DatabaseImage& image);
 
 // Structural problems of the tables: references to items, monsters, spells, skills and encounter
-// rows that lie outside their tables or name an entry that is not defined, group sizes a battle
-// cannot hold, spells the known-spell table cannot index, names nobody could type, maze sides with
-// bits that mean nothing. An entry counts as defined when its own number field holds its index.
+// rows that lie outside their tables or name an entry that is not defined; codes the rules know
+// nothing of (monster actions, item use codes and spell fields, trap effects, spell elements);
+// references that the rules could never follow (a spell action no spell answers, a summon of an
+// empty slot, an alchemy spell without a recipe, a rare pocket behind an empty common one); group
+// sizes a battle cannot hold, spells the known-spell table cannot index, names nobody could type
+// or that are longer than shown, maze sides with bits that mean nothing. An entry counts as
+// defined when its own number field holds its index.
 std::vector<DataProblem> CheckDatabase(const GameDatabase& db);
 
 }  // namespace zem
