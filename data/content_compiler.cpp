@@ -100,8 +100,9 @@ CompiledContent CompileContent(const fs::path& folder) {
     if (!fs::is_directory(folder, error)) {
         tables.errors.push_back(SourceFileError(folder, 0, "is not a folder of content sources"));
     } else {
-        ReadSources(folder, tables);
+        // The drawings first: [[square]] entries replace what they draw.
         ReadFloors(folder, tables);
+        ReadSources(folder, tables);
         for (const DataProblem& problem : CheckDatabase(tables.database))
             tables.errors.push_back(tables.sources.Locate(problem));
         CheckKeywordMessages(tables);

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "core/character_layout.h"
+#include "data/content_entry_kinds.h"
+#include "data/name_codes.h"
 #include "data/toml_field_reader.h"
 #include "data/toml_source.h"
 
@@ -12,13 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNameALast = 30;
-constexpr int kNameBLast = 20;
 constexpr int kOfferCount = Inhabitant::kLastOffer - Inhabitant::kFirstOffer + 1;
-constexpr int kSummonsPerCode = 6;
-constexpr int kFirstSummonCode = 90;
-constexpr int kLastSummonCode = 95;
-constexpr int kSummonColumn = 2;
 constexpr std::int16_t kMakesItem = 1;
 
 EntryPlace PlaceOf(ContentTables& tables, const fs::path& file, std::string_view table,
@@ -26,43 +22,42 @@ EntryPlace PlaceOf(ContentTables& tables, const fs::path& file, std::string_view
     return {&tables.errors, file, std::string(table), entry};
 }
 
-void ExcludeNameCodes(TomlFieldReader& reader) {
-    reader.Exclude("nameCodes", "names are given as text, in name");
-    reader.Exclude("altNameCodes", "names are given as text, in altName");
+// A name is given as text and stored as name codes; codes that spell no text (a decompiled file
+// keeps them as they are) may be given instead.
+void StoreNameOrCodes(TomlFieldReader& reader, std::string_view textField,
+                      std::string_view codesField, std::string& text, std::span<std::int16_t> codes,
+                      int last) {
+    if (!reader.Has(codesField)) {
+        StoreName(reader, textField, text, codes, last);
+        return;
+    }
+    if (reader.Has(textField)) {
+        reader.Error(codesField, "give the name either as text in " + std::string(textField) +
+                                     " or as codes, not both");
+    }
+    text.clear();
 }
 
-// Hooks of the record kinds: Prepare sets what a record starts as and which keys the sources may
-// not give; Finish derives what follows from the fields once they are read.
 template <typename Record>
-void Prepare(TomlFieldReader&, Record&) {}
+void StoreNames(TomlFieldReader& reader, Record& record) {
+    StoreNameOrCodes(reader, "name", "nameCodes", record.name, record.nameCodes,
+                     kNameALastPosition);
+    StoreNameOrCodes(reader, "altName", "altNameCodes", record.altName, record.altNameCodes,
+                     kNameBLastPosition);
+}
+
+// Derives what follows from the fields once they are read.
 template <typename Record>
 void Finish(TomlFieldReader&, Record&, int) {}
 
-void Prepare(TomlFieldReader& reader, Character& monster) {
-    reader.Exclude("slot", "is the monster's own number; give it as number");
-    ExcludeNameCodes(reader);
-    // Damage a monster takes is multiplied by these: unless the author says otherwise, it takes
-    // damage whole rather than none at all.
-    monster.damageMultipliers.values.fill(1.0f);
-}
-
 void Finish(TomlFieldReader& reader, Character& monster, int number) {
-    monster.slot = number;
-    StoreName(reader, "name", monster.name, monster.nameCodes, kNameALast);
-    StoreName(reader, "altName", monster.altName, monster.altNameCodes, kNameBLast);
-}
-
-void Prepare(TomlFieldReader& reader, ItemDef&) {
-    ExcludeNameCodes(reader);
+    if (!reader.Has("slot"))
+        monster.slot = number;
+    StoreNames(reader, monster);
 }
 
 void Finish(TomlFieldReader& reader, ItemDef& item, int) {
-    StoreName(reader, "name", item.name, item.nameCodes, kNameALast);
-    StoreName(reader, "altName", item.altName, item.altNameCodes, kNameBLast);
-}
-
-void Prepare(TomlFieldReader& reader, Inhabitant&) {
-    reader.NumberFrom("offers", 1);
+    StoreNames(reader, item);
 }
 
 // The wares may be given by themselves as offers (values 2..11).
@@ -82,8 +77,9 @@ void Finish(TomlFieldReader& reader, Inhabitant& inhabitant, int) {
 template <typename Record>
 void ReadRecord(const toml::table& source, const fs::path& file, ContentTables& tables,
                 std::string_view table, RecordTable<Record>& records) {
+    // Entry 0 is a placeholder the game does not use; it may be given all the same.
     const auto number =
-        EntryNumber(source, "number", 1, records.Size() - 1, PlaceOf(tables, file, table, {}));
+        EntryNumber(source, "number", 0, records.Size() - 1, PlaceOf(tables, file, table, {}));
     if (!number)
         return;
     TomlFieldReader reader(source, PlaceOf(tables, file, table, *number));
@@ -92,33 +88,13 @@ void ReadRecord(const toml::table& source, const fs::path& file, ContentTables& 
     Record record{};
     Prepare(reader, record);
     VisitFields(reader, record);
+    // A record whose own number field is not its place in the table (a decompiled file keeps it).
+    if constexpr (requires { record.number; })
+        reader("storedNumber", record.number);
     Finish(reader, record, *number);
     reader.ReportUnknownKeys();
     if (RegisterEntry(tables.sources, reader, *number))
         records.Records()[*number] = std::move(record);
-}
-
-// The grid tables are written as entries of their own, each a row (or slot) of the grid.
-
-struct EncounterEntry {
-    std::int16_t row = 0;
-    std::int16_t reserved = 0;  // column 0, which no rule reads
-    std::int16_t number = 0;  // column 1, the row the floor's list names: the row itself by default
-    std::int16_t floor = 0;
-    std::array<std::int16_t, 4> groups{};  // monsters of groups 1..4
-};
-
-template <typename Io>
-void VisitFields(Io& io, EncounterEntry& entry) {
-    io("row", entry.row);
-    io("reserved", entry.reserved);
-    io("number", entry.number);
-    io("floor", entry.floor);
-    io("groups", entry.groups);
-}
-
-void Prepare(TomlFieldReader& reader, EncounterEntry&) {
-    reader.NumberFrom("groups", 1);
 }
 
 void Store(const TomlFieldReader& reader, const EncounterEntry& entry, ContentTables& tables) {
@@ -130,27 +106,6 @@ void Store(const TomlFieldReader& reader, const EncounterEntry& entry, ContentTa
         grid.At(entry.row, EncounterColumn::kFirstGroup + g) = entry.groups[g];
 }
 
-struct AlchemyEntry {
-    std::int16_t row = 0;
-    std::array<std::int16_t, 5> ingredients{};
-    std::int16_t resultKind = 0;  // 0 casts a spell; by default 1 when the recipe makes an item
-    std::int16_t spell = 0;
-    std::int16_t item = 0;
-};
-
-template <typename Io>
-void VisitFields(Io& io, AlchemyEntry& entry) {
-    io("row", entry.row);
-    io("ingredients", entry.ingredients);
-    io("resultKind", entry.resultKind);
-    io("spell", entry.spell);
-    io("item", entry.item);
-}
-
-void Prepare(TomlFieldReader& reader, AlchemyEntry&) {
-    reader.NumberFrom("ingredients", 1);
-}
-
 void Store(const TomlFieldReader& reader, const AlchemyEntry& entry, ContentTables& tables) {
     const bool makesItem = reader.Has("item");
     if (makesItem == reader.Has("spell")) {
@@ -159,32 +114,12 @@ void Store(const TomlFieldReader& reader, const AlchemyEntry& entry, ContentTabl
     }
     auto& grid = tables.database.alchemy;
     grid.At(entry.row, AlchemyColumn::kIngredientCount) =
-        static_cast<std::int16_t>(std::count_if(entry.ingredients.begin(), entry.ingredients.end(),
-                                                [](std::int16_t item) { return item != 0; }));
+        reader.Has("ingredientCount") ? entry.ingredientCount : IngredientCount(entry);
     for (int i = 0; i < 5; ++i)
         grid.At(entry.row, AlchemyColumn::kFirstIngredient + i) = entry.ingredients[i];
     grid.At(entry.row, AlchemyColumn::kResultKind) =
         reader.Has("resultKind") ? entry.resultKind : (makesItem ? kMakesItem : 0);
     grid.At(entry.row, AlchemyColumn::kResult) = makesItem ? entry.item : entry.spell;
-}
-
-struct FusionEntry {
-    std::int16_t row = 0;
-    std::int16_t success = 0;         // what a fusion makes
-    std::int16_t partialFailure = 0;  // what a half-failed fusion makes
-    std::array<std::int16_t, 7> ingredients{};
-};
-
-template <typename Io>
-void VisitFields(Io& io, FusionEntry& entry) {
-    io("row", entry.row);
-    io("success", entry.success);
-    io("partialFailure", entry.partialFailure);
-    io("ingredients", entry.ingredients);
-}
-
-void Prepare(TomlFieldReader& reader, FusionEntry&) {
-    reader.NumberFrom("ingredients", 1);
 }
 
 void Store(const TomlFieldReader&, const FusionEntry& entry, ContentTables& tables) {
@@ -195,49 +130,34 @@ void Store(const TomlFieldReader&, const FusionEntry& entry, ContentTables& tabl
         grid.At(entry.row, 2 + i) = entry.ingredients[i];
 }
 
-struct TreasurePickEntry {
-    std::int16_t slot = 0;
-    std::array<std::int16_t, 10> rolls{};  // the item for each roll 1..10
-};
-
-template <typename Io>
-void VisitFields(Io& io, TreasurePickEntry& entry) {
-    io("slot", entry.slot);
-    io("rolls", entry.rolls);
-}
-
-void Prepare(TomlFieldReader& reader, TreasurePickEntry&) {
-    reader.NumberFrom("rolls", 1);
-}
-
 void Store(const TomlFieldReader&, const TreasurePickEntry& entry, ContentTables& tables) {
+    auto& grid = tables.database.treasurePicks;
+    grid.At(entry.slot, 0) = entry.reserved;
     for (int roll = 1; roll <= 10; ++roll)
-        tables.database.treasurePicks.At(entry.slot, roll) = entry.rolls[roll - 1];
+        grid.At(entry.slot, roll) = entry.rolls[roll - 1];
 }
 
-struct SummonEntry {
-    std::int16_t code = 0;                                 // the special attack code 90..95
-    std::array<std::int16_t, kSummonsPerCode> monsters{};  // the monster for each roll 1..6
-};
-
-template <typename Io>
-void VisitFields(Io& io, SummonEntry& entry) {
-    io("code", entry.code);
-    io("monsters", entry.monsters);
-}
-
-void Prepare(TomlFieldReader& reader, SummonEntry&) {
-    reader.NumberFrom("monsters", 1);
-}
-
-// Code c summons from rows 6 (c - 90) + 1 .. + 6 of the battle lookup table, in its third column.
+// A summon fills six rows of the battle lookup table, which a [[battleLookup]] entry may not give
+// as well.
 void Store(const TomlFieldReader& reader, const SummonEntry& entry, ContentTables& tables) {
-    for (int roll = 1; roll <= kSummonsPerCode; ++roll) {
-        const int row = kSummonsPerCode * (entry.code - kFirstSummonCode) + roll;
-        tables.database.battleLookup.At(row, kSummonColumn) = entry.monsters[roll - 1];
-        tables.sources.Add("battleLookup", row,
-                           {reader.Place().file, reader.EntryLine(), reader.FieldLines()});
+    for (int roll = 1; roll <= Summons::kPerCode; ++roll) {
+        const int row = Summons::Row(entry.code, roll);
+        const SourceMap::Origin* earlier = tables.sources.Add(
+            "battleLookup", row, {reader.Place().file, reader.EntryLine(), reader.FieldLines()});
+        if (earlier != nullptr) {
+            reader.Error("code", "summons from row " + std::to_string(row) +
+                                     " of the battle lookup table, which " +
+                                     earlier->file.string() + ":" + std::to_string(earlier->line) +
+                                     " gives already");
+            continue;
+        }
+        tables.database.battleLookup.At(row, Summons::kColumn) = entry.monsters[roll - 1];
     }
+}
+
+void Store(const TomlFieldReader&, const BattleLookupEntry& entry, ContentTables& tables) {
+    for (int column = 0; column < static_cast<int>(entry.values.size()); ++column)
+        tables.database.battleLookup.At(entry.row, column) = entry.values[column];
 }
 
 struct GridKind {
@@ -263,10 +183,45 @@ void ReadGridEntry(const toml::table& source, const fs::path& file, ContentTable
         Store(reader, entry, tables);
 }
 
+// A square overrides the plane values its floor's drawing gave (the drawings are read first), one
+// plane at a time: only the planes it gives.
+void ReadSquare(const toml::table& source, const fs::path& file, ContentTables& tables) {
+    const EntryPlace anyFloor = PlaceOf(tables, file, "floors", {});
+    const auto floor = EntryNumber(source, "floor", 0, MazePlanes::kFloors - 1, anyFloor);
+    if (!floor)
+        return;
+    const EntryPlace place = PlaceOf(tables, file, "floors", *floor);
+    const auto x = EntryNumber(source, "x", 0, MazePlanes::kSide - 1, place);
+    const auto y = EntryNumber(source, "y", 0, MazePlanes::kSide - 1, place);
+    if (!x || !y)
+        return;
+    TomlFieldReader reader(source, place);
+    SquareEntry square{};
+    VisitFields(reader, square);
+    reader.ReportUnknownKeys();
+    const int key = (*floor * MazePlanes::kSide + *y) * MazePlanes::kSide + *x;
+    const std::string where = "square (" + std::to_string(*x) + ", " + std::to_string(*y) + ")";
+    if (const auto* earlier =
+            tables.sources.Add("squares", key, {file, reader.EntryLine(), reader.FieldLines()})) {
+        reader.Error("", where + " is given twice; it was first given at " +
+                             earlier->file.string() + ":" + std::to_string(earlier->line));
+        return;
+    }
+    MazePlanes& maze = tables.database.maze;
+    const int sideIndex = MazePlanes::WallIndex(*floor, *x, *y);
+    if (reader.Has("walls"))
+        maze.walls[sideIndex] = square.walls;
+    if (reader.Has("doors"))
+        maze.doors[sideIndex] = square.doors;
+    if (reader.Has("attributes"))
+        maze.attributes[MazePlanes::AttributeIndex(*floor, *x, *y)] = square.attributes;
+}
+
 constexpr int kLastEncounterRow = decltype(GameDatabase::encounters)::kRows - 1;
 constexpr int kLastAlchemyRow = decltype(GameDatabase::alchemy)::kRows - 1;
 constexpr int kLastFusionRow = decltype(GameDatabase::fusion)::kRows - 1;
 constexpr int kLastTreasureSlot = decltype(GameDatabase::treasurePicks)::kRows - 1;
+constexpr int kLastBattleLookupRow = decltype(GameDatabase::battleLookup)::kRows - 1;
 
 struct Section {
     std::string_view key;
@@ -290,11 +245,11 @@ constexpr Section kSections[] = {
                  ContentTables& t) { ReadRecord(s, f, t, "skills", t.database.skills); }},
     {"encounter",
      [](const toml::table& s, const fs::path& f, ContentTables& t) {
-         ReadGridEntry<EncounterEntry>(s, f, t, {"encounters", "row", 1, kLastEncounterRow});
+         ReadGridEntry<EncounterEntry>(s, f, t, {"encounters", "row", 0, kLastEncounterRow});
      }},
     {"alchemy",
      [](const toml::table& s, const fs::path& f, ContentTables& t) {
-         ReadGridEntry<AlchemyEntry>(s, f, t, {"alchemy", "row", 1, kLastAlchemyRow});
+         ReadGridEntry<AlchemyEntry>(s, f, t, {"alchemy", "row", 0, kLastAlchemyRow});
      }},
     {"fusion",
      [](const toml::table& s, const fs::path& f, ContentTables& t) {
@@ -302,13 +257,19 @@ constexpr Section kSections[] = {
      }},
     {"treasurePick",
      [](const toml::table& s, const fs::path& f, ContentTables& t) {
-         ReadGridEntry<TreasurePickEntry>(s, f, t, {"treasurePicks", "slot", 1, kLastTreasureSlot});
+         ReadGridEntry<TreasurePickEntry>(s, f, t, {"treasurePicks", "slot", 0, kLastTreasureSlot});
      }},
     {"summon",
      [](const toml::table& s, const fs::path& f, ContentTables& t) {
          ReadGridEntry<SummonEntry>(s, f, t,
-                                    {"summons", "code", kFirstSummonCode, kLastSummonCode});
+                                    {"summons", "code", Summons::kFirstCode, Summons::kLastCode});
      }},
+    {"battleLookup",
+     [](const toml::table& s, const fs::path& f, ContentTables& t) {
+         ReadGridEntry<BattleLookupEntry>(s, f, t,
+                                          {"battleLookup", "row", 0, kLastBattleLookupRow});
+     }},
+    {"square", ReadSquare},
 };
 
 std::optional<int> MessageNumber(std::string_view key) {

@@ -22,7 +22,9 @@ struct ContentTables {
 // The first pass over one parsed source file: reads every entry into the tables, checking field
 // names, types, ranges and names, and that no entry is given twice. A file holds any of the
 // sections [[spell]], [[trap]], [[monster]], [[item]], [[encounter]], [[alchemy]], [[fusion]],
-// [[inhabitant]], [[skill]], [[treasurePick]], [[summon]] and [messages] (content/README.md).
+// [[inhabitant]], [[skill]], [[treasurePick]], [[summon]], [[battleLookup]], [[square]] and
+// [messages] (content/README.md). Squares replace plane values, so the floor drawings must have
+// been read before.
 void ReadContentFile(const toml::table& root, const std::filesystem::path& file,
                      ContentTables& tables);
 

@@ -195,7 +195,110 @@ void WritePlanes(const Drawing& drawing, int floor, MazePlanes& planes) {
     }
 }
 
+Side SideOf(std::int16_t walls, std::int16_t doors, std::int16_t bit) {
+    const bool wall = (walls & bit) != 0;
+    if ((doors & bit) != 0)
+        return wall ? Side::kDoor : Side::kHiddenDoor;
+    return wall ? Side::kWall : Side::kOpen;
+}
+
+// The side shared by two squares: the north or west one holds it as `first`, the other as `second`.
+Side SharedSide(Side first, Side second) {
+    return first == Side::kOpen ? second : first;
+}
+
+char SideMark(Side side, char wall) {
+    switch (side) {
+        case Side::kWall:
+            return wall;
+        case Side::kDoor:
+            return 'D';
+        case Side::kHiddenDoor:
+            return 'H';
+        case Side::kOpen:
+            break;
+    }
+    return ' ';
+}
+
+std::string SquareMarks(std::int16_t attributes) {
+    const bool dark = (attributes & MazePlanes::kDark) != 0;
+    const bool noTeleport = (attributes & MazePlanes::kNoTeleport) != 0;
+    if (dark && noTeleport)
+        return "dt";
+    return dark ? "dd" : noTeleport ? "tt" : "  ";
+}
+
+class DrawingWriter {
+  public:
+    DrawingWriter(const MazePlanes& planes, int floor) : planes_(planes), floor_(floor) {}
+
+    // The side north of row k (k = 20: south of row 19, the same side by wrapping around).
+    Side Horizontal(int x, int k) const {
+        const int north = (k + kSide - 1) % kSide;
+        return SharedSide(Of(x, north, MazePlanes::kSouth), Of(x, k % kSide, MazePlanes::kNorth));
+    }
+    // The side west of column i (i = 20: east of column 19).
+    Side Vertical(int i, int y) const {
+        const int west = (i + kSide - 1) % kSide;
+        return SharedSide(Of(west, y, MazePlanes::kEast), Of(i % kSide, y, MazePlanes::kWest));
+    }
+    std::int16_t Attributes(int x, int y) const { return planes_.Attribute(floor_, x, y); }
+
+  private:
+    Side Of(int x, int y, std::int16_t bit) const {
+        return SideOf(planes_.Wall(floor_, x, y), planes_.Door(floor_, x, y), bit);
+    }
+
+    const MazePlanes& planes_;
+    int floor_;
+};
+
+void AppendLine(std::string line, std::string& drawing) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    drawing += line + '\n';
+}
+
 }  // namespace
+
+std::string WriteFloorDrawing(const MazePlanes& planes, int floor) {
+    const DrawingWriter writer(planes, floor);
+    std::string drawing;
+    for (int k = 0; k <= kSide; ++k) {
+        std::string sides = "+";
+        for (int x = 0; x < kSide; ++x)
+            sides += std::string(2, SideMark(writer.Horizontal(x, k), '-')) + "+";
+        AppendLine(sides, drawing);
+        if (k == kSide)
+            break;
+        std::string squares;
+        for (int x = 0; x < kSide; ++x)
+            squares += SideMark(writer.Vertical(x, k), '|') + SquareMarks(writer.Attributes(x, k));
+        squares += SideMark(writer.Vertical(kSide, k), '|');
+        AppendLine(squares, drawing);
+    }
+    return drawing;
+}
+
+MazePlanes DrawnPlanes(const MazePlanes& planes, int floor) {
+    MazePlanes drawn;
+    ReadFloorDrawing(WriteFloorDrawing(planes, floor), floor, drawn);
+    return drawn;
+}
+
+std::vector<SquarePosition> DifferingSquares(const MazePlanes& a, const MazePlanes& b, int floor) {
+    std::vector<SquarePosition> squares;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (a.Wall(floor, x, y) != b.Wall(floor, x, y) ||
+                a.Door(floor, x, y) != b.Door(floor, x, y) ||
+                a.Attribute(floor, x, y) != b.Attribute(floor, x, y)) {
+                squares.push_back({x, y});
+            }
+        }
+    }
+    return squares;
+}
 
 std::vector<DrawingError> ReadFloorDrawing(std::string_view text, int floor, MazePlanes& planes) {
     std::vector<DrawingError> errors;

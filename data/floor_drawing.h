@@ -31,4 +31,22 @@ struct DrawingError {
 // the drawing has errors.
 std::vector<DrawingError> ReadFloorDrawing(std::string_view drawing, int floor, MazePlanes& planes);
 
+// Draws `floor` as ReadFloorDrawing reads it, without trailing spaces. Each side is drawn as the
+// squares on either side of it hold it; where they disagree (a wall seen from one side only), the
+// closed side is drawn rather than the open one, else the side as the square north or west of it
+// holds it. Bits beyond the four sides, and attributes besides dark and no teleport, are not drawn.
+std::string WriteFloorDrawing(const MazePlanes& planes, int floor);
+
+// The planes the drawing of `floor` gives back: what a floor's drawing shows of it.
+MazePlanes DrawnPlanes(const MazePlanes& planes, int floor);
+
+struct SquarePosition {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const SquarePosition&, const SquarePosition&) = default;
+};
+
+// The squares of `floor` that differ between `a` and `b` in any plane, row by row.
+std::vector<SquarePosition> DifferingSquares(const MazePlanes& a, const MazePlanes& b, int floor);
+
 }  // namespace zem

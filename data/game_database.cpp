@@ -8,10 +8,6 @@
 namespace zem {
 namespace {
 
-// How many name code positions the database uses for each name.
-constexpr int kNameALastPosition = 30;
-constexpr int kNameBLastPosition = 20;
-
 template <typename Record>
 void AppendDecodedNames(Record& record) {
     record.name += DecodeNameCodes(record.nameCodes, 1, kNameALastPosition);

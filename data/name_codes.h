@@ -12,6 +12,11 @@ namespace zem {
 // lead byte), so no character can encode to 0.
 inline constexpr std::uint16_t kNameCodeMask = 0x7A3C;
 
+// The positions the database uses for the names of monsters and items: the true name (name A) at
+// 1..30, the unidentified one (name B) at 1..20.
+inline constexpr int kNameALastPosition = 30;
+inline constexpr int kNameBLastPosition = 20;
+
 // The name held at positions first..last of `codes`; zero codes are skipped, not an end.
 std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last);
 

@@ -1,62 +1,29 @@
 #include "data/toml_field_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <span>
 
 #include "core/cp932.h"
+#include "data/array_field_indexing.h"
 
 namespace zem {
 namespace {
 
-// Resistance indexes 1..33 by name.
-constexpr std::string_view kResistanceNames[] = {
-    "physical", "magic",      "breath",    "fire",      "water",  "wind",     "earth",
-    "cold",     "lightning",  "poisonGas", "mind",      "light",  "dark",     "mystic",
-    "sleep",    "paralysis",  "fear",      "confusion", "freeze", "shock",    "charm",
-    "poison",   "silence",    "blindness", "fly",       "carrot", "sickness", "drain",
-    "stoning",  "levelDrain", "critical",  "ashes",     "loss"};
-constexpr std::string_view kStatNames[] = {"strength", "wisdom",  "faith",
-                                           "vitality", "agility", "luck"};
-
-// How the keys of a keyed array map onto its elements.
-struct FieldIndexing {
-    int firstIndex = 0;  // the game's index of the array's first element
-    std::span<const std::string_view> names{};
-    int firstName = 0;  // the index the first name stands for
-};
-
-// The record fields whose keyed entries start at another index than 0 or have names.
-FieldIndexing RecordIndexing(std::string_view field) {
-    if (field == "resistances")
-        return {0, kResistanceNames, 1};
-    if (field == "damageMultipliers")
-        return {1, kResistanceNames, 1};
-    if (field == "effectChances")
-        return {15, kResistanceNames, 1};
-    if (field == "stats")
-        return {0, kStatNames, 0};
-    return {};
-}
-
-std::optional<int> IndexOfKey(std::string_view key, const FieldIndexing& indexing) {
-    for (std::size_t i = 0; i < indexing.names.size(); ++i) {
-        if (indexing.names[i] == key)
-            return indexing.firstName + static_cast<int>(i);
-    }
-    int index = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-    if (error != std::errc{} || end != key.data() + key.size())
+// "0x7FC00000": a float's four bytes, the one way to give a NaN or an infinity.
+std::optional<float> FloatFromBits(std::string_view text) {
+    constexpr std::string_view kPrefix = "0x";
+    constexpr std::size_t kDigits = 8;
+    if (!text.starts_with(kPrefix) || text.size() != kPrefix.size() + kDigits)
         return std::nullopt;
-    return index;
-}
-
-bool HasControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
+    std::uint32_t bits = 0;
+    const char* first = text.data() + kPrefix.size();
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, bits, 16);
+    if (error != std::errc{} || end != last)
+        return std::nullopt;
+    return std::bit_cast<float>(bits);
 }
 
 int LineOf(const toml::node& node) {
@@ -64,6 +31,13 @@ int LineOf(const toml::node& node) {
 }
 
 }  // namespace
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
 
 void EntryPlace::Add(int line, std::string_view field, std::string text) const {
     errors->push_back({file, line, {table, entry, std::string(field), std::move(text)}});
@@ -148,6 +122,14 @@ bool TomlFieldReader::ReadValue(const toml::node& node, std::string_view field,
         number = real->get();
     } else if (const auto* whole = node.as_integer()) {
         number = static_cast<double>(whole->get());
+    } else if (const auto* text = node.as_string()) {
+        const auto exact = FloatFromBits(text->get());
+        if (exact)
+            value = *exact;
+        else
+            ErrorAt(node, field,
+                    "expects a number, or its four bytes as a text like \"0x7FC00000\"");
+        return exact.has_value();
     } else {
         ErrorAt(node, field, "expects a number");
         return false;
@@ -180,15 +162,15 @@ std::optional<std::int64_t> TomlFieldReader::Integer(const toml::node& node, std
 
 std::pair<int, int> TomlFieldReader::Positions(std::string_view field, const toml::key& key,
                                                int size) const {
-    FieldIndexing indexing = RecordIndexing(field);
+    ArrayFieldIndexing indexing = RecordFieldIndexing(field);
     if (const auto first = firstIndexes_.find(field); first != firstIndexes_.end())
         indexing.firstIndex = first->second;
     const std::string_view text = key.str();
     // "3-8" is a range; a leading "-" would be a sign, never a range.
     const std::size_t dash = text.find('-', 1);
-    const auto first = IndexOfKey(text.substr(0, dash), indexing);
+    const auto first = indexing.IndexOf(text.substr(0, dash));
     const auto last =
-        dash == std::string_view::npos ? first : IndexOfKey(text.substr(dash + 1), indexing);
+        dash == std::string_view::npos ? first : indexing.IndexOf(text.substr(dash + 1));
     const int lastIndex = indexing.firstIndex + size - 1;
     if (!first || !last || *first < indexing.firstIndex || *last > lastIndex || *first > *last) {
         place_.Add(static_cast<int>(key.source().begin.line), field,

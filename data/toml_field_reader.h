@@ -27,10 +27,14 @@ struct EntryPlace {
     void Add(int line, std::string_view field, std::string text) const;
 };
 
+// Whether `text` holds a line break, tab or other control character, which no source text may.
+bool HasControlCharacter(std::string_view text);
+
 // Reads one content entry (a TOML table) into a record through the record's VisitFields list, so
 // that the sources name fields exactly as the records do. A field that is not given keeps the value
 // the record already holds. Each value is checked against its field's type: whole numbers within
-// the field's width, finite numbers for floats, texts the Japanese code page can store.
+// the field's width, finite numbers for floats, texts the Japanese code page can store. A float may
+// also be given by its four bytes as a text, "0x7FC00000", which keeps any NaN or infinity exactly.
 //
 // An array field is given either as a TOML array, filling the array from its first element, or as
 // a table keyed by the game's own index ("13" or a range "1-12"); arrays indexed by resistance

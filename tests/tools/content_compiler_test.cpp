@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -143,11 +144,19 @@ const SourceFault kSourceFaults[] = {
      3, "effectChances", "within 15..33"},
     {"number missing", "items.toml", "\n[[item]]\nname = \"x\"\n", 2, "number", "is missing"},
     {"number beyond the table", "items.toml", "[[item]]\nnumber = 847\n", 2, "number",
-     "847 is outside 1..846"},
-    {"monster slot given", "monsters.toml", "[[monster]]\nnumber = 1\nslot = 3\n", 3, "slot",
-     "own number"},
-    {"name codes given", "items.toml", "[[item]]\nnumber = 1\nnameCodes = [0, 5]\n", 3, "nameCodes",
-     "given as text"},
+     "847 is outside 0..846"},
+    {"name given as text and as codes", "items.toml",
+     "[[item]]\nnumber = 1\nname = \"剣\"\nnameCodes = [0, 5]\n", 4, "nameCodes", "not both"},
+    {"float bytes that are no hexadecimal", "monsters.toml",
+     "[[monster]]\nnumber = 1\ngold = \"0x7FC0000G\"\n", 3, "gold", "four bytes"},
+    {"summon rows given as lookup rows too", "battle_lookup.toml",
+     "[[battleLookup]]\nrow = 8\nvalues = [1, 2, 3]\n[[summon]]\ncode = 91\n", 5, "code",
+     "summons from row 8"},
+    {"square outside the floor", "floors/floor02.toml", "[[square]]\nfloor = 2\nx = 20\ny = 0\n", 3,
+     "x", "20 is outside 0..19"},
+    {"square given twice", "floors/floor02.toml",
+     "[[square]]\nfloor = 2\nx = 1\ny = 0\n[[square]]\nfloor = 2\nx = 1\ny = 0\nwalls = 3\n", 5, "",
+     "square (1, 0) is given twice"},
     {"unknown section", "things.toml", "[[weapon]]\nnumber = 1\n", 1, "weapon", "no section"},
     {"section not an array of tables", "items.toml", "[item]\nnumber = 1\n", 1, "item", "[[item]]"},
     {"recipe both casting and making", "alchemy.toml",
@@ -358,6 +367,82 @@ offers = [51, 52]
     };
     for (const Cell& cell : cells)
         EXPECT_EQ(cell.value, cell.expected) << cell.where;
+}
+
+TEST(ContentCompiler, ValuesBeyondWhatTheGameReadsLandWhereTheEntriesSay) {
+    TempFolder folder;
+    // A wall north of (0, 0), which is south of (0, 19), and nothing else.
+    std::string open = "+";
+    for (int x = 0; x < 20; ++x)
+        open += "  +";
+    const std::string walled = "+--" + open.substr(3);
+    std::string floor = walled + "\n";
+    for (int y = 0; y < 20; ++y)
+        floor += "\n" + (y < 19 ? open : walled) + "\n";
+    folder.Write("floors/floor03.txt", floor);
+    folder.Write("odd.toml", R"([[square]]
+floor = 3
+x = 0
+y = 0
+walls = 17
+
+[[square]]
+floor = 0
+x = 19
+y = 2
+attributes = 8
+
+[[monster]]
+number = 0
+slot = 9
+gold = "0x7fc00001"
+nameCodes = { 31 = 5 }
+
+[[item]]
+number = 5
+storedNumber = 6
+
+[[alchemy]]
+row = 0
+ingredientCount = 4
+ingredients = [1, 2]
+item = 3
+resultKind = 2
+
+[[treasurePick]]
+slot = 0
+reserved = 7
+
+[[battleLookup]]
+row = 0
+values = [1, 2, 3]
+)");
+    const CompiledContent content = CompileContent(folder.Path());
+    const GameDatabase& db = content.database;
+
+    struct Cell {
+        const char* where;
+        long long value;
+        long long expected;
+    };
+    const Cell cells[] = {
+        {"square walls replaced", db.maze.Wall(3, 0, 0), 17},
+        {"square doors as drawn", db.maze.Door(3, 0, 0), 0},
+        {"the other side as drawn", db.maze.Wall(3, 0, 19), MazePlanes::kSouth},
+        {"floor 0 attribute", db.maze.Attribute(0, 19, 2), 8},
+        {"monster 0 slot", db.monsters.Find(0)->slot, 9},
+        {"monster 0 gold bits", std::bit_cast<std::uint32_t>(db.monsters.Find(0)->gold),
+         0x7FC00001},
+        {"monster 0 code 31", db.monsters.Find(0)->nameCodes[31], 5},
+        {"item 5 own number", db.items.Find(5)->number, 6},
+        {"recipe 0 ingredient count", db.alchemy.At(0, 0), 4},
+        {"recipe 0 result kind", db.alchemy.At(0, 6), 2},
+        {"recipe 0 result", db.alchemy.At(0, 7), 3},
+        {"treasure slot 0 roll 0", db.treasurePicks.At(0, 0), 7},
+        {"battle lookup row 0 column 1", db.battleLookup.At(0, 1), 2},
+    };
+    for (const Cell& cell : cells)
+        EXPECT_EQ(cell.value, cell.expected) << cell.where << "\n" << Listed(content.errors);
 }
 
 TEST(ContentCompiler, AFolderThatIsMissingIsAnError) {

@@ -2,49 +2,26 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/game_database.h"
 #include "data/save_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/zemdata_run.h"
 
 namespace zem {
 namespace {
 
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
+using testing::Quoted;
+using testing::Streams;
 using testing::TempFolder;
+using testing::ToolRun;
+using testing::Zemdata;
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int status = -1;  // the exit status, -1 when the tool did not exit normally
-    std::string output;
-};
-
-enum class Streams { kBoth, kOutputOnly };
-
-ToolRun Zemdata(const std::string& arguments, Streams streams = Streams::kBoth) {
-    const std::string command = std::string("'") + ZEMDATA_PATH + "' " + arguments +
-                                (streams == Streams::kBoth ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return {};
-    ToolRun run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
 
 fs::path WriteBytes(const TempFolder& folder, const char* name,
                     const std::vector<std::uint8_t>& bytes) {

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "data/content_compiler.h"
+#include "data/content_decompiler.h"
 #include "data/data_folder.h"
 #include "data/database_check.h"
+#include "data/database_difference.h"
 #include "data/file_bytes.h"
+#include "data/floor_drawing.h"
+#include "data/floor_picture.h"
 #include "data/game_database.h"
 #include "data/json_dump.h"
+#include "data/png_image.h"
 #include "data/save_file.h"
 #include "data/save_source.h"
 
@@ -42,6 +47,66 @@ void ReportNothingWritten(const std::vector<ContentError>& errors, std::ostream&
 // Decodes the file into `db`; returns what was wrong with its size.
 std::vector<DataProblem> Decode(const std::vector<std::uint8_t>& bytes, GameDatabase& db) {
     return CheckDatabaseImage(DecodeDatabase(bytes, db));
+}
+
+// The first byte at which the two differ.
+std::size_t FirstDifference(const std::vector<std::uint8_t>& a,
+                            const std::vector<std::uint8_t>& b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                    a.begin());
+}
+
+// The database of a file that holds it exactly: whole, and with texts that survive as text, since
+// the sources keep them as text.
+std::optional<GameDatabase> ExactDatabase(const fs::path& file,
+                                          const std::vector<std::uint8_t>& bytes,
+                                          std::ostream& err) {
+    GameDatabase db;
+    const std::vector<DataProblem> problems = Decode(bytes, db);
+    for (const DataProblem& problem : problems)
+        err << "zemdata: " << file.string() << ": " << Describe(problem) << '\n';
+    if (!problems.empty()) {
+        err << "zemdata: only a whole database file can be made again from sources\n";
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> reencoded = EncodeDatabase(db);
+    if (reencoded != bytes) {
+        err << "zemdata: " << file.string() << ": the text at byte "
+            << FirstDifference(bytes, reencoded)
+            << " is not text of the Japanese code page (CP932) as the content sources keep it\n";
+        return std::nullopt;
+    }
+    return db;
+}
+
+// The first few of a long list, described one a line.
+template <typename Problem>
+void DescribeSome(const std::vector<Problem>& problems, std::string_view prefix,
+                  std::ostream& err) {
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        err << prefix << Describe(problems[i]) << '\n';
+    if (problems.size() > kShown)
+        err << prefix << "and " << problems.size() - kShown << " more\n";
+}
+
+// Builds the written sources and compares the result with the original file.
+bool RebuildsTheSame(const fs::path& sources, const std::vector<std::uint8_t>& bytes,
+                     const GameDatabase& original, std::ostream& out, std::ostream& err) {
+    const CompiledContent rebuilt = CompileContent(sources);
+    if (EncodeDatabase(rebuilt.database) != bytes) {
+        err << "zemdata: the sources in " << sources.string()
+            << " do not build the same file; they differ in:\n";
+        DescribeSome(DatabaseDifferences(original, rebuilt.database), "  ", err);
+        DescribeSome(rebuilt.errors, "warning: ", err);
+        return false;
+    }
+    if (!rebuilt.errors.empty()) {
+        out << "note: the data has " << rebuilt.errors.size()
+            << " problems that build --strict refuses (zemdata check lists them); build without "
+               "--strict makes the same file\n";
+    }
+    return true;
 }
 
 }  // namespace
@@ -147,6 +212,49 @@ int MakeSave(const fs::path& source, const fs::path& output, std::ostream& out, 
         return 1;
     }
     out << "wrote " << file.Path().string() << '\n';
+    return 0;
+}
+
+int Decompile(const fs::path& file, const fs::path& output, std::ostream& out, std::ostream& err) {
+    const auto bytes = ReadInput(file, err);
+    if (!bytes)
+        return 1;
+    const auto db = ExactDatabase(file, *bytes, err);
+    if (!db)
+        return 1;
+    const ContentSources sources = DecompileDatabase(*db);
+    if (const std::string failure = WriteContentSources(sources, output); !failure.empty()) {
+        err << "zemdata: " << failure << '\n';
+        return 1;
+    }
+    out << "wrote " << sources.size() << (sources.size() == 1 ? " content file" : " content files")
+        << " into " << output.string() << '\n';
+    return RebuildsTheSame(output, *bytes, *db, out, err) ? 0 : 1;
+}
+
+int MapFloor(const fs::path& file, int floor, const fs::path& picture, std::ostream& out,
+             std::ostream& err) {
+    const auto bytes = ReadInput(file, err);
+    if (!bytes)
+        return 1;
+    GameDatabase db;
+    for (const DataProblem& problem : Decode(*bytes, db))
+        err << "zemdata: warning: " << file.string() << ": " << Describe(problem) << '\n';
+    out << WriteFloorDrawing(db.maze, floor);
+    const MazePlanes drawn = DrawnPlanes(db.maze, floor);
+    for (const auto [x, y] : DifferingSquares(db.maze, drawn, floor)) {
+        out << "# (" << x << ", " << y << ") is not drawn as it is: walls "
+            << db.maze.Wall(floor, x, y) << ", doors " << db.maze.Door(floor, x, y)
+            << ", attributes " << db.maze.Attribute(floor, x, y) << '\n';
+    }
+    if (picture.empty())
+        return 0;
+    const std::string failure =
+        ReplaceFileAtomically(picture, EncodePng(DrawFloorPicture(db.maze, floor)), {});
+    if (!failure.empty()) {
+        err << "zemdata: " << failure << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -24,6 +24,18 @@ int CheckDatabaseFile(const std::filesystem::path& file, std::ostream& out, std:
 int BuildContent(const std::filesystem::path& content, const std::filesystem::path& output,
                  bool strict, std::ostream& out, std::ostream& err);
 
+// Writes content sources into `output` (a new or empty folder) from which `build` makes `file`
+// again byte for byte, and checks that it does by building them. A file that is not a whole
+// database, or whose texts the sources cannot hold as text, is refused before anything is written.
+int Decompile(const std::filesystem::path& file, const std::filesystem::path& output,
+              std::ostream& out, std::ostream& err);
+
+// Prints `floor` of the database as its drawing (the form of floors/floorNN.txt), followed by a
+// comment for each square whose values the drawing does not show. With `picture` not empty, also
+// writes a map of the floor there as a PNG file.
+int MapFloor(const std::filesystem::path& file, int floor, const std::filesystem::path& picture,
+             std::ostream& out, std::ostream& err);
+
 // Writes the save a save source describes as `output`/ZEM1.DAT, keeping a save already there as
 // its backup. Any error in the source stops it and nothing is written.
 int MakeSave(const std::filesystem::path& source, const std::filesystem::path& output,

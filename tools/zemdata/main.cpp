@@ -1,11 +1,14 @@
 // zemdata: builds the game's content and looks into its data files.
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/maze_planes.h"
 #include "tools/zemdata/commands.h"
 
 namespace {
@@ -26,6 +29,10 @@ constexpr const char* kUsage =
     "                                     compile the content sources into OUT_DIR/ZEM2.DAT and\n"
     "                                     OUT_DIR/zem_messages.txt; with --strict an error stops\n"
     "                                     the build and nothing is written\n"
+    "  decompile FILE -o OUT_DIR          write content sources into OUT_DIR (new or empty) from\n"
+    "                                     which build makes FILE again byte for byte\n"
+    "  map FILE FLOOR [--png PICTURE]     print floor FLOOR (0..21) of a game database as its\n"
+    "                                     drawing; --png also writes a map of it as a PNG file\n"
     "  make-save SOURCE -o OUT_DIR        write the save a save source (TOML) describes as\n"
     "                                     OUT_DIR/ZEM1.DAT; a save already there is kept as\n"
     "                                     ZEM1.DAT.bak\n"
@@ -45,7 +52,7 @@ Arguments ParseArguments(int argc, char** argv) {
         const std::string word = argv[i];
         if (word == "--strict") {
             arguments.strict = true;
-        } else if (word == "-o" || word == "--table") {
+        } else if (word == "-o" || word == "--table" || word == "--png") {
             if (i + 1 == argc)
                 arguments.wrong = word + " needs a value";
             else
@@ -78,6 +85,16 @@ std::string Mismatch(const Arguments& arguments, std::size_t plainCount,
     if (arguments.strict && !takesStrict)
         return "this command takes no --strict";
     return {};
+}
+
+// A floor of the maze planes, 0..21.
+std::optional<int> FloorNumber(std::string_view text) {
+    int floor = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), floor);
+    if (error != std::errc{} || end != text.data() + text.size() || floor < 0 ||
+        floor >= zem::MazePlanes::kFloors)
+        return std::nullopt;
+    return floor;
 }
 
 }  // namespace
@@ -117,6 +134,24 @@ int main(int argc, char** argv) {
             return Usage("build needs -o OUT_DIR");
         return zem::BuildContent(arguments.plain[0], arguments.values.at("-o"), arguments.strict,
                                  std::cout, std::cerr);
+    }
+    if (command == "decompile") {
+        if (const std::string problem = Mismatch(arguments, 1, {"-o"}, false); !problem.empty())
+            return Usage(problem);
+        if (!arguments.values.contains("-o"))
+            return Usage("decompile needs -o OUT_DIR");
+        return zem::Decompile(arguments.plain[0], arguments.values.at("-o"), std::cout, std::cerr);
+    }
+    if (command == "map") {
+        if (const std::string problem = Mismatch(arguments, 2, {"--png"}, false); !problem.empty())
+            return Usage(problem);
+        const auto floor = FloorNumber(arguments.plain[1]);
+        if (!floor)
+            return Usage("FLOOR is a floor 0..21, not " + arguments.plain[1]);
+        const auto picture = arguments.values.find("--png");
+        return zem::MapFloor(arguments.plain[0], *floor,
+                             picture == arguments.values.end() ? "" : picture->second, std::cout,
+                             std::cerr);
     }
     if (command == "make-save") {
         if (const std::string problem = Mismatch(arguments, 1, {"-o"}, false); !problem.empty())
