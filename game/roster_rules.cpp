@@ -19,7 +19,9 @@ bool IsListed(const Game& game, const Character& character, int mode) {
         case RosterMode::kInTower:
             return character.floor > 0;
         case RosterMode::kClassChange:
-            return character.floor == 0;
+            // Who may retrain, as the training grounds decide it (MayChangeClass), which sit above
+            // this layer: idle in town and free of every condition.
+            return character.floor == 0 && character.conditions == 0;
         default:
             return true;
     }

@@ -23,6 +23,7 @@
 #include "ui/qt_text.h"
 #include "ui/roster_window.h"
 #include "ui/status_window.h"
+#include "ui/training_grounds.h"
 #include "ui/window_placement.h"
 
 namespace zem {
@@ -101,7 +102,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
       shop_(AddPanel("fraShop", "lstShop", {kNotOpenYet}, -1)),
       temple_(AddPanel("fraTemple", "lstTemple", {}, -1)),
       observatory_(AddPanel("fraRank", "lstRank", {kNotOpenYet}, 0)),
-      trainingGrounds_(AddPanel("fraProvingGrounds", "lstProvingGrounds", {kNotOpenYet}, 0)),
+      trainingGrounds_(new TrainingGrounds(this, game, observer)),
       maze_(AddPanel("fraMaze", "lstMaze", kMazeLines, -1)),
       party_(new PartyPanel(this, game)),
       partyOrder_(new PartyOrderPanel(this, game)),
@@ -121,9 +122,9 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
 
     connect(castle_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutCastleLine);
     connect(edgeOfTown_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutEdgeOfTownLine);
+    connect(observatory_, &MenuPanel::LineChosen, this, &MainWindow::ShowCastle);
     // Leaving the training grounds leads back to the castle, not to the edge of town.
-    for (MenuPanel* place : {observatory_, trainingGrounds_})
-        connect(place, &MenuPanel::LineChosen, this, &MainWindow::ShowCastle);
+    connect(trainingGrounds_, &TrainingGrounds::Left, this, &MainWindow::ShowCastle);
     connect(tavern_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutTavernLine);
     connect(tavern_, &MenuPanel::DigitTyped, this, [this](int number) {
         if (number <= game_.party.count)
@@ -162,9 +163,8 @@ void MainWindow::ShowPanel(MenuPanel* panel, std::string_view scene, int musicSc
     observer_.SceneShown(scene);
 }
 
-std::array<MenuPanel*, 9> MainWindow::ScenePanels() const {
-    return {castle_, edgeOfTown_,  tavern_,          inn_, shop_,
-            temple_, observatory_, trainingGrounds_, maze_};
+std::array<MenuPanel*, 8> MainWindow::ScenePanels() const {
+    return {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_, maze_};
 }
 
 void MainWindow::HidePanelsBut(MenuPanel* shown) {
@@ -307,7 +307,8 @@ void MainWindow::CarryOutEdgeOfTownLine(int row) {
 void MainWindow::GoToTrainingGrounds() {
     zem::GoToTrainingGrounds(game_);
     RefreshParty();
-    ShowPanel(trainingGrounds_, "training grounds", kMusicPlayed);
+    HidePanelsBut(nullptr);
+    trainingGrounds_->Open();
 }
 
 void MainWindow::ResumeExpedition() {
@@ -442,6 +443,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const QRect townArea = scale.ToPixels(kTownPanelArea);
     for (MenuPanel* panel : ScenePanels())
         panel->setGeometry(townArea);
+    trainingGrounds_->Layout(scale, kTownPanelArea);
     lblGuide_->setGeometry(scale.ToPixels(kGuideArea));
     partyOrder_->setGeometry(scale.ToPixels(kPartyOrderArea));
     lblPosition_->setGeometry(scale.ToPixels(kPositionArea));

@@ -15,6 +15,7 @@ namespace zem {
 class MenuPanel;
 class PartyOrderPanel;
 class PartyPanel;
+class TrainingGrounds;
 
 // frmMain: hosts every scene of the game: the town's menus and places, the party panel, and the
 // maze. Exactly one town panel shows at a time. Its placement lives in the settings store under the
@@ -39,7 +40,7 @@ class MainWindow final : public QWidget {
     // What the member list of the party panel is picking a member for.
     enum class MemberPick { kNone, kInn, kShop, kInspectInMaze, kInspectInTown, kRemove };
 
-    std::array<MenuPanel*, 9> ScenePanels() const;
+    std::array<MenuPanel*, 8> ScenePanels() const;
     // Hides every scene panel but `shown`, and the guide above them.
     void HidePanelsBut(MenuPanel* shown);
     MenuPanel* AddPanel(const QString& panelName, const QString& listName, const QStringList& lines,
@@ -81,7 +82,7 @@ class MainWindow final : public QWidget {
     MenuPanel* shop_;
     MenuPanel* temple_;
     MenuPanel* observatory_;
-    MenuPanel* trainingGrounds_;
+    TrainingGrounds* trainingGrounds_;
     MenuPanel* maze_;
     PartyPanel* party_;
     PartyOrderPanel* partyOrder_;

@@ -68,6 +68,17 @@ TEST_F(RosterRulesTest, ModesThatListNobodySaySoInstead) {
     EXPECT_EQ(Slots(RosterMode::kView), (std::vector<int>{1}));
 }
 
+// Only a character idle in town and free of every condition may retrain.
+TEST_F(RosterRulesTest, ClassChangeListsTheHealthyIdleOnly) {
+    Make(1, "町");
+    Make(2, "毒").conditions = Condition::kPoisoned;
+    Make(3, "死").conditions = Condition::kDead;
+    Make(4, "隊").floor = -1;
+    Make(5, "塔").floor = 2;
+    Make(6, "元気");
+    EXPECT_EQ(Slots(RosterMode::kClassChange), (std::vector<int>{1, 6}));
+}
+
 TEST_F(RosterRulesTest, LinesAreFullWidthColumnsWithTheirMarks) {
     Character& ann = Make(3, "アン", 1);
     ann.level = 3;
