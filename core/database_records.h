@@ -137,7 +137,7 @@ struct TrapDef {
     std::int16_t number = 0;
     std::int16_t chestValue = 0;  // a safe opening pays 25 times this
     std::int16_t effect = 0;
-    std::string note;
+    std::string text;  // what the chest screens may say of the trap besides its name
     std::string name;  // shown on the chest screen, typed to disarm
 
     friend bool operator==(const TrapDef&, const TrapDef&) = default;
@@ -149,7 +149,7 @@ void VisitFields(Io& io, Record& r) {
     io("number", r.number);          // 0
     io("chestValue", r.chestValue);  // 2
     io("effect", r.effect);          // 4
-    io("note", r.note);              // 6 string
+    io("text", r.text);              // 6 string
     io("name", r.name);              // 8 string
 }
 

@@ -4,9 +4,11 @@
 #include <map>
 
 #include "data/content_entries.h"
+#include "data/data_folder.h"
 #include "data/database_check.h"
 #include "data/file_bytes.h"
 #include "data/floor_drawing.h"
+#include "data/save_source.h"
 #include "data/toml_source.h"
 
 namespace zem {
@@ -18,13 +20,14 @@ constexpr int kFirstKeywordMessage = 9500;
 constexpr int kSecondKeywordMessage = 9501;
 
 // The files below `folder` with the extension, in a fixed order; hidden files and folders (names
-// starting with ".") are left out.
-std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extension) {
+// starting with ".") are left out, and so is the folder `skipped`.
+std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extension,
+                                 const fs::path& skipped = {}) {
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->path().filename().string().starts_with('.')) {
+        if (it->path().filename().string().starts_with('.') || it->path() == skipped) {
             it.disable_recursion_pending();
             continue;
         }
@@ -35,8 +38,9 @@ std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extens
     return files;
 }
 
+// The save sources are no tables; the starter save is read apart.
 void ReadSources(const fs::path& folder, ContentTables& tables) {
-    for (const fs::path& file : FilesBelow(folder, ".toml")) {
+    for (const fs::path& file : FilesBelow(folder, ".toml", folder / kSaveSourceFolder)) {
         if (const auto root = ParseSourceFile(file, tables.errors))
             ReadContentFile(*root, file, tables);
     }
@@ -92,10 +96,22 @@ void CheckKeywordMessages(ContentTables& tables) {
              std::to_string(kSecondKeywordMessage)}));
 }
 
+std::optional<SaveState> ReadStarterSave(const fs::path& folder,
+                                         std::vector<ContentError>& errors) {
+    const fs::path file = folder / kSaveSourceFolder / kStarterSaveSource;
+    std::error_code error;
+    if (!fs::exists(file, error))
+        return std::nullopt;
+    SaveSource save = ReadSaveSource(file);
+    errors.insert(errors.end(), save.errors.begin(), save.errors.end());
+    return std::move(save.state);
+}
+
 }  // namespace
 
 CompiledContent CompileContent(const fs::path& folder) {
     ContentTables tables;
+    std::optional<SaveState> starterSave;
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         tables.errors.push_back(SourceFileError(folder, 0, "is not a folder of content sources"));
@@ -103,11 +119,13 @@ CompiledContent CompileContent(const fs::path& folder) {
         // The drawings first: [[square]] entries replace what they draw.
         ReadFloors(folder, tables);
         ReadSources(folder, tables);
-        for (const DataProblem& problem : CheckDatabase(tables.database))
+        for (const DataProblem& problem : CheckDatabase(tables.database, &tables.messages))
             tables.errors.push_back(tables.sources.Locate(problem));
         CheckKeywordMessages(tables);
+        starterSave = ReadStarterSave(folder, tables.errors);
     }
-    return {std::move(tables.database), std::move(tables.messages), std::move(tables.errors)};
+    return {std::move(tables.database), std::move(tables.messages), std::move(starterSave),
+            std::move(tables.errors)};
 }
 
 std::string WriteCompiledContent(const CompiledContent& content, const fs::path& folder) {
@@ -122,8 +140,11 @@ std::string WriteCompiledContent(const CompiledContent& content, const fs::path&
     const std::string messages =
         "# The game's numbered texts, compiled from the content sources.\n" +
         content.messages.Serialize();
-    return ReplaceFileAtomically(folder / kMessageFileName,
-                                 std::vector<std::uint8_t>(messages.begin(), messages.end()), {});
+    const std::string messageFailure = ReplaceFileAtomically(
+        folder / kMessageFileName, std::vector<std::uint8_t>(messages.begin(), messages.end()), {});
+    if (!messageFailure.empty() || !content.starterSave)
+        return messageFailure;
+    return WriteSave(*content.starterSave, DataFolder{folder}.StarterSave());
 }
 
 }  // namespace zem

@@ -5,6 +5,7 @@
 
 #include "core/binary_io.h"
 #include "core/character_layout.h"
+#include "core/cp932.h"
 #include "data/content_entry_kinds.h"
 #include "data/file_bytes.h"
 #include "data/floor_drawing.h"
@@ -50,8 +51,29 @@ void NameAsText(std::array<std::int16_t, N>& codes, std::string& text, int last)
     }
 }
 
+// Whether the sources can give `text` as a text field: not empty, one line, and in the code page.
+bool IsSourceText(std::string_view text) {
+    return !text.empty() && !HasControlCharacter(text) && Utf8ToCharacterCodes(text).exact;
+}
+
+// The texts the database file holds go into the stored keys; the entry gives the message
+// table's texts for the strings it keeps empty.
 template <typename Record>
-std::string RecordEntry(std::string_view section, int number, Record record) {
+std::string MessageTextLines(TomlFieldWriter& written, const Record& record, int number,
+                             const MessageTable& messages) {
+    std::string lines;
+    for (const MessageText<Record>& text : MessageTexts(record)) {
+        written.Rename(text.field, std::string(text.storedKey));
+        const std::string_view message = messages.Text(text.firstMessage + number);
+        if ((record.*text.text).empty() && IsSourceText(message))
+            lines += std::string(text.field) + " = " + TomlString(message) + "\n";
+    }
+    return lines;
+}
+
+template <typename Record>
+std::string RecordEntry(std::string_view section, int number, Record record,
+                        const MessageTable& messages) {
     TomlFieldWriter written;
     Record baseline{};
     Prepare(written, baseline);
@@ -66,7 +88,8 @@ std::string RecordEntry(std::string_view section, int number, Record record) {
         NameAsText(record.nameCodes, record.name, kNameALastPosition);
         NameAsText(record.altNameCodes, record.altName, kNameBLastPosition);
     }
-    return SectionHeader(section) + "number = " + std::to_string(number) + "\n" +
+    const std::string texts = MessageTextLines(written, record, number, messages);
+    return SectionHeader(section) + "number = " + std::to_string(number) + "\n" + texts +
            FieldLines(written, record, baseline);
 }
 
@@ -80,12 +103,13 @@ bool IsBlank(const Record& record) {
 }
 
 template <typename Record>
-std::string RecordEntries(std::string_view section, const RecordTable<Record>& table) {
+std::string RecordEntries(std::string_view section, const RecordTable<Record>& table,
+                          const MessageTable& messages = {}) {
     std::string text;
     for (int number = 0; number < table.Size(); ++number) {
         const Record& record = table.Records()[number];
         if (!IsBlank(record))
-            text += RecordEntry(section, number, record);
+            text += RecordEntry(section, number, record, messages);
     }
     return text;
 }
@@ -270,22 +294,22 @@ void Floors(const MazePlanes& maze, ContentSources& sources) {
 
 }  // namespace
 
-ContentSources DecompileDatabase(const GameDatabase& db) {
+ContentSources DecompileDatabase(const GameDatabase& db, const MessageTable& messages) {
     ContentSources sources;
     const auto add = [&sources](const char* file, std::string_view what, std::string entries) {
         if (!entries.empty())
             sources[file] = "# " + std::string(what) + ", decompiled from a game database.\n" +
                             std::move(entries);
     };
-    add("spells.toml", "Spells", RecordEntries("spell", db.spells));
-    add("traps.toml", "Chest traps", RecordEntries("trap", db.traps));
+    add("spells.toml", "Spells", RecordEntries("spell", db.spells, messages));
+    add("traps.toml", "Chest traps", RecordEntries("trap", db.traps, messages));
     add("encounters.toml", "Encounter rows", Encounters(db));
     add("monsters.toml", "Monsters", RecordEntries("monster", db.monsters));
     add("items.toml", "Items", RecordEntries("item", db.items));
     add("alchemy.toml", "Alchemy recipes", Alchemy(db));
     add("fusion.toml", "Fusion recipes", Fusion(db));
     add("inhabitants.toml", "Maze inhabitants", RecordEntries("inhabitant", db.inhabitants));
-    add("skills.toml", "Skills", RecordEntries("skill", db.skills));
+    add("skills.toml", "Skills", RecordEntries("skill", db.skills, messages));
     add("treasure_picks.toml", "Treasure picks", TreasurePicks(db));
     add("battle_lookup.toml", "Battle lookup table", BattleLookup(db));
     Floors(db.maze, sources);

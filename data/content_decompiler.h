@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "data/message_table.h"
 
 namespace zem {
 
@@ -16,9 +17,11 @@ using ContentSources = std::map<std::filesystem::path, std::string>;
 // every floor 1..21 that holds anything, and floors/floorNN.toml for the squares of a floor whose
 // values its drawing cannot show (floor 0 has no drawing, so all of its squares). Entries that
 // hold nothing are left out, and so are the fields an entry would hold anyway. Names whose codes
-// are not exactly those of some text are given as codes. The message table is no part of the
-// database, so there is no messages file.
-ContentSources DecompileDatabase(const GameDatabase& db);
+// are not exactly those of some text are given as codes. Texts the database's strings hold are
+// given as storedName and storedText; where a string is empty, the text `messages` holds for the
+// entry is given as name or text (data/record_texts.h). The rest of the message table is no part
+// of the database, so there is no messages file.
+ContentSources DecompileDatabase(const GameDatabase& db, const MessageTable& messages = {});
 
 // Writes the sources below `folder`, which must be new or empty so that no earlier source mixes
 // with them. Returns "" or what went wrong.

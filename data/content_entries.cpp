@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "core/character_layout.h"
 #include "data/content_entry_kinds.h"
@@ -74,6 +75,48 @@ void Finish(TomlFieldReader& reader, Inhabitant& inhabitant, int) {
     std::copy(offers.begin(), offers.end(), inhabitant.values.begin() + Inhabitant::kFirstOffer);
 }
 
+// A text an entry gives for the message table, once the entry is known to stand.
+struct EntryMessage {
+    std::string_view field;
+    int number;
+    std::string text;
+};
+
+// Moves the texts the game reads from the message table out of the record, which then holds only
+// what the entry gives as stored in the database file.
+template <typename Record>
+std::vector<EntryMessage> TakeMessageTexts(TomlFieldReader& reader, Record& record, int number) {
+    std::vector<EntryMessage> messages;
+    for (const MessageText<Record>& text : MessageTexts(record)) {
+        std::string& stored = record.*text.text;
+        if (!stored.empty())
+            messages.push_back({text.field, text.firstMessage + number, std::exchange(stored, {})});
+        if (reader.Has(text.field) && reader.Has(text.storedKey)) {
+            reader.Error(text.storedKey, "give the text either in " + std::string(text.field) +
+                                             " (the message table) or in " +
+                                             std::string(text.storedKey) +
+                                             " (the database file), not both");
+        }
+        reader(text.storedKey, stored);
+    }
+    return messages;
+}
+
+void StoreMessages(const TomlFieldReader& reader, std::vector<EntryMessage>& messages,
+                   ContentTables& tables) {
+    for (EntryMessage& message : messages) {
+        const int line = reader.Line(message.field);
+        if (const auto* earlier =
+                tables.sources.Add("messages", message.number, {reader.Place().file, line, {}})) {
+            reader.Error(message.field, "is message " + std::to_string(message.number) +
+                                            ", which " + earlier->file.string() + ":" +
+                                            std::to_string(earlier->line) + " gives already");
+            continue;
+        }
+        tables.messages.Set(message.number, std::move(message.text));
+    }
+}
+
 template <typename Record>
 void ReadRecord(const toml::table& source, const fs::path& file, ContentTables& tables,
                 std::string_view table, RecordTable<Record>& records) {
@@ -92,9 +135,12 @@ void ReadRecord(const toml::table& source, const fs::path& file, ContentTables& 
     if constexpr (requires { record.number; })
         reader("storedNumber", record.number);
     Finish(reader, record, *number);
+    std::vector<EntryMessage> messages = TakeMessageTexts(reader, record, *number);
     reader.ReportUnknownKeys();
-    if (RegisterEntry(tables.sources, reader, *number))
+    if (RegisterEntry(tables.sources, reader, *number)) {
         records.Records()[*number] = std::move(record);
+        StoreMessages(reader, messages, tables);
+    }
 }
 
 void Store(const TomlFieldReader& reader, const EncounterEntry& entry, ContentTables& tables) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/character.h"
 #include "core/database_records.h"
+#include "data/record_texts.h"
 
 namespace zem {
 
@@ -24,6 +27,36 @@ constexpr int Row(int code, int roll) {
     return kPerCode * (code - kFirstCode) + roll;
 }
 }  // namespace Summons
+
+// A text of a record that the game reads from the message table: an entry gives it in `field`
+// and the compiler puts it into message `firstMessage` + the entry's number, keeping the record's
+// string empty as the database file stores it. A file made elsewhere may hold texts in its
+// strings; an entry gives such a string in `storedKey`.
+template <typename Record>
+struct MessageText {
+    std::string_view field;
+    std::string_view storedKey;
+    std::string Record::*text;
+    int firstMessage;
+};
+
+template <typename Record>
+constexpr std::array<MessageText<Record>, 0> MessageTexts(const Record&) {
+    return {};
+}
+
+constexpr std::array<MessageText<SpellDef>, 1> MessageTexts(const SpellDef&) {
+    return {{{"name", "storedName", &SpellDef::name, RecordMessage::kSpellName}}};
+}
+
+constexpr std::array<MessageText<TrapDef>, 2> MessageTexts(const TrapDef&) {
+    return {{{"name", "storedName", &TrapDef::name, RecordMessage::kTrapName},
+             {"text", "storedText", &TrapDef::text, RecordMessage::kTrapText}}};
+}
+
+constexpr std::array<MessageText<SkillDef>, 1> MessageTexts(const SkillDef&) {
+    return {{{"name", "storedName", &SkillDef::name, RecordMessage::kSkillName}}};
+}
 
 // The grid tables are written as entries of their own, each a row (or slot) of the grid.
 

@@ -19,17 +19,24 @@ fs::path PerUserFolder(const DataFolderChoice& choice) {
     return base / "zem";
 }
 
+// Copies `installed` to `target` unless `target` exists (which is never replaced) or there is
+// nothing to copy. Returns "" or what went wrong.
+std::string CopyWhenMissing(const fs::path& installed, const fs::path& target,
+                            std::string_view what) {
+    std::error_code failure;
+    if (fs::exists(target, failure) || !fs::exists(installed, failure))
+        return {};
+    fs::copy_file(installed, target, fs::copy_options::none, failure);
+    if (!failure)
+        return {};
+    return "cannot copy the " + std::string(what) + " to " + target.parent_path().string() + ": " +
+           failure.message();
+}
+
 // A folder without a database of its own starts with the installed default content.
 bool SeedDatabase(const DataFolder& folder, const DataFolder& installed, std::string& error) {
-    std::error_code failure;
-    if (fs::exists(folder.Database(), failure) || !fs::exists(installed.Database(), failure))
-        return true;
-    fs::copy_file(installed.Database(), folder.Database(), failure);
-    if (!failure)
-        return true;
-    error =
-        "cannot copy the default database to " + folder.folder.string() + ": " + failure.message();
-    return false;
+    error = CopyWhenMissing(installed.Database(), folder.Database(), "default database");
+    return error.empty();
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
                 "cannot use data folder " + choice.requested->string() + ": " + failure.message();
             return std::nullopt;
         }
-        const DataFolder requested{*choice.requested};
+        const DataFolder requested{*choice.requested, installed.StarterSave()};
         if (!SeedDatabase(requested, installed, error))
             return std::nullopt;
         return requested;
@@ -52,15 +59,14 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
 
     const bool programFolderWritable =
         choice.programFolderWritable.value_or(IsWritableFolder(choice.programFolder));
-    if (fs::exists(installed.Database()) && programFolderWritable) {
-        return installed;
-    }
+    if (fs::exists(installed.Database()) && programFolderWritable)
+        return DataFolder{installed.folder, installed.StarterSave()};
 
     if (choice.xdgDataHome.empty() && choice.home.empty()) {
         error = "neither XDG_DATA_HOME nor HOME is set, and the program folder cannot be written";
         return std::nullopt;
     }
-    const DataFolder perUser{PerUserFolder(choice)};
+    const DataFolder perUser{PerUserFolder(choice), installed.StarterSave()};
     fs::create_directories(perUser.folder, failure);
     if (failure) {
         error = "cannot create " + perUser.folder.string() + ": " + failure.message();
@@ -69,6 +75,14 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
     if (!SeedDatabase(perUser, installed, error))
         return std::nullopt;
     return perUser;
+}
+
+std::string SeedSave(const DataFolder& folder) {
+    if (folder.starterSave.empty())
+        return {};
+    const std::string error =
+        CopyWhenMissing(folder.starterSave, folder.SaveFile(), "starter save");
+    return error.empty() ? error : error + "\n";
 }
 
 }  // namespace zem

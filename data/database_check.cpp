@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/database_check_internal.h"
+#include "data/record_texts.h"
 
 namespace zem {
 namespace database_check {
@@ -10,6 +11,12 @@ namespace database_check {
 void ProblemLog::Report(std::string_view table, int entry, std::string_view field,
                         std::string text) {
     problems_.push_back({std::string(table), entry, std::string(field), std::move(text)});
+}
+
+std::string_view ProblemLog::RecordText(const std::string& stored, int firstMessage,
+                                        int entry) const {
+    return messages_ == nullptr ? std::string_view(stored)
+                                : zem::RecordText(stored, *messages_, firstMessage, entry);
 }
 
 bool ProblemLog::Reference(std::string_view table, int entry, std::string_view field,
@@ -248,8 +255,8 @@ std::vector<DataProblem> CheckDatabaseImage(const DatabaseImage& image) {
     return problems;
 }
 
-std::vector<DataProblem> CheckDatabase(const GameDatabase& db) {
-    database_check::ProblemLog log(db);
+std::vector<DataProblem> CheckDatabase(const GameDatabase& db, const MessageTable* messages) {
+    database_check::ProblemLog log(db, messages);
     database_check::CheckRecordTables(log);
     database_check::CheckGridTables(log);
     return log.Take();

@@ -4,6 +4,7 @@
 
 #include "data/data_problem.h"
 #include "data/game_database.h"
+#include "data/message_table.h"
 
 namespace zem {
 
@@ -19,6 +20,12 @@ std::vector<DataProblem> CheckDatabaseImage(const DatabaseImage& image);
 // sizes a battle cannot hold, spells the known-spell table cannot index, names nobody could type
 // or that are longer than shown, maze sides with bits that mean nothing. An entry counts as
 // defined when its own number field holds its index.
-std::vector<DataProblem> CheckDatabase(const GameDatabase& db);
+//
+// Spell, trap and skill names are what the database's strings hold, or else what `messages` holds
+// for them (data/record_texts.h). Given the message table, every defined entry must have a name;
+// without it, only the names the file holds are checked, since the others live in a message table
+// beside it.
+std::vector<DataProblem> CheckDatabase(const GameDatabase& db,
+                                       const MessageTable* messages = nullptr);
 
 }  // namespace zem

@@ -9,6 +9,7 @@
 
 #include "data/data_problem.h"
 #include "data/game_database.h"
+#include "data/message_table.h"
 
 namespace zem::database_check {
 
@@ -55,9 +56,14 @@ inline constexpr int SummonRow(int code, int roll) {
 // The problems found so far, each named by table, entry and field.
 class ProblemLog {
   public:
-    explicit ProblemLog(const GameDatabase& db) : db_(db) {}
+    ProblemLog(const GameDatabase& db, const MessageTable* messages)
+        : db_(db), messages_(messages) {}
 
     const GameDatabase& Database() const { return db_; }
+    // Whether the names of spells, traps and skills are all known, the message table with them.
+    bool NamesKnown() const { return messages_ != nullptr; }
+    // The text of an entry as the game shows it, as far as the check knows it.
+    std::string_view RecordText(const std::string& stored, int firstMessage, int entry) const;
 
     void Report(std::string_view table, int entry, std::string_view field, std::string text);
 
@@ -70,6 +76,7 @@ class ProblemLog {
 
   private:
     const GameDatabase& db_;
+    const MessageTable* messages_;
     std::vector<DataProblem> problems_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/utf8.h"
 #include "data/database_check_internal.h"
+#include "data/record_texts.h"
 
 namespace zem::database_check {
 namespace {
@@ -46,9 +47,11 @@ bool HasLowerCaseLetter(std::string_view text) {
     return false;
 }
 
-void TypedName(ProblemLog& log, std::string_view table, int entry, const std::string& name) {
+// A name the check does not know may be in the message table beside the file.
+void TypedName(ProblemLog& log, std::string_view table, int entry, std::string_view name) {
     if (name.empty()) {
-        log.Report(table, entry, "name", "is empty, so nobody can type it");
+        if (log.NamesKnown())
+            log.Report(table, entry, "name", "is empty, so nobody can type it");
     } else if (HasLowerCaseLetter(name)) {
         log.Report(table, entry, "name",
                    "holds lower-case letters, but what the player types is turned to upper "
@@ -124,13 +127,13 @@ bool SpellPlacement(ProblemLog& log, int n, const SpellDef& spell) {
 // Spells met so far by name and by place in the known-spell table, so that a second one can name
 // the first.
 struct SpellsSeen {
-    std::map<std::string, int> byName;
+    std::map<std::string, int, std::less<>> byName;
     std::map<std::tuple<int, int, int>, int> byPlace;
 };
 
-void UniqueSpell(ProblemLog& log, int n, const SpellDef& spell, bool placed, SpellsSeen& seen) {
-    if (const auto [first, added] = seen.byName.emplace(spell.name, n);
-        !added && !spell.name.empty()) {
+void UniqueSpell(ProblemLog& log, int n, const SpellDef& spell, std::string_view name, bool placed,
+                 SpellsSeen& seen) {
+    if (const auto [first, added] = seen.byName.emplace(name, n); !added && !name.empty()) {
         log.Report("spells", n, "name",
                    "is also the name of spell " + Text(first->second) + ", which is found first");
     }
@@ -176,15 +179,16 @@ void SpellUse(ProblemLog& log, int n, const SpellDef& spell) {
 void Spells(ProblemLog& log) {
     SpellsSeen seen;
     ForEachDefined(log.Database().spells, [&](int n, const SpellDef& spell) {
-        TypedName(log, "spells", n, spell.name);
-        UniqueSpell(log, n, spell, SpellPlacement(log, n, spell), seen);
+        const std::string_view name = log.RecordText(spell.name, RecordMessage::kSpellName, n);
+        TypedName(log, "spells", n, name);
+        UniqueSpell(log, n, spell, name, SpellPlacement(log, n, spell), seen);
         SpellUse(log, n, spell);
     });
 }
 
 void Traps(ProblemLog& log) {
     ForEachDefined(log.Database().traps, [&](int n, const TrapDef& trap) {
-        TypedName(log, "traps", n, trap.name);
+        TypedName(log, "traps", n, log.RecordText(trap.name, RecordMessage::kTrapName, n));
         if (trap.effect < 1 || trap.effect > kLastTrapEffect ||
             trap.effect == kUnfinishedTrapEffect) {
             log.Report("traps", n, "effect",
@@ -376,7 +380,7 @@ void Items(ProblemLog& log) {
 
 void Skills(ProblemLog& log) {
     ForEachDefined(log.Database().skills, [&](int n, const SkillDef& skill) {
-        if (skill.name.empty())
+        if (log.NamesKnown() && log.RecordText(skill.name, RecordMessage::kSkillName, n).empty())
             log.Report("skills", n, "name", "is empty; the skill window lists skills by name");
         for (int classIndex = 0; classIndex < static_cast<int>(skill.minimumLevel.size());
              ++classIndex) {

@@ -1,6 +1,7 @@
 #include "data/save_source.h"
 
 #include "core/character_layout.h"
+#include "data/data_folder.h"
 #include "data/name_codes.h"
 #include "data/toml_source.h"
 
@@ -64,6 +65,18 @@ SaveSource ReadSaveSource(const fs::path& file) {
     }
     reader.ReportUnknownKeys();
     return save;
+}
+
+std::string WriteSave(SaveState state, const fs::path& file) {
+    std::error_code failure;
+    fs::create_directories(file.parent_path(), failure);
+    if (failure)
+        return "cannot create " + file.parent_path().string() + ": " + failure.message();
+    // What the save already there holds does not matter; opening it only makes it the backup.
+    SaveFile saveFile;
+    SaveState replaced;
+    saveFile.Open(file, replaced);
+    return saveFile.Save(state);
 }
 
 }  // namespace zem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "data/data_problem.h"
@@ -20,5 +21,9 @@ struct SaveSource {
 // are held both as name codes and as text. Every problem names the file, the line and the field;
 // the state is only meant to be used when there is none.
 SaveSource ReadSaveSource(const std::filesystem::path& file);
+
+// Writes `state` as the save file `file`, creating its folder when needed, with the game's own
+// writer: a save already there is kept as its backup. Returns "" or what went wrong.
+std::string WriteSave(SaveState state, const std::filesystem::path& file);
 
 }  // namespace zem

@@ -83,10 +83,11 @@ class TomlFieldReader {
     std::map<std::string, int> FieldLines() const;
     const EntryPlace& Place() const { return place_; }
     int EntryLine() const;
+    // The line of `field`, or the entry's line when the field is not given.
+    int Line(std::string_view field) const;
 
   private:
     const toml::node* Take(std::string_view field);
-    int Line(std::string_view field) const;
 
     void ErrorAt(const toml::node& node, std::string_view field, std::string text) const;
 

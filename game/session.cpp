@@ -91,7 +91,8 @@ std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
                                 ReadInt16(settings, kVersionSection, "Minor", 0),
                                 ReadInt16(settings, kVersionSection, "Revision", 0)};
 
-    std::string problems = game.saveFile.Open(folder.SaveFile(), game.save);
+    std::string problems = SeedSave(folder);
+    problems += game.saveFile.Open(folder.SaveFile(), game.save);
     problems += LoadGameDatabase(folder.Database(), game.database);
     std::string messageProblems;
     game.messages = MessageTable::Load(messageFile, messageProblems);

@@ -6,10 +6,11 @@
 
 namespace zem {
 
-// The start-up steps that load and prepare the game state, in order: read the save file and the
-// database, the message table beside the program, the conversation keywords, the version upgrade,
-// the town as the current scene, and the one-in-ten roll of game-state slot 27. The windows are the
-// front end's. Problems with the files are described in the returned text ("" when none).
+// The start-up steps that load and prepare the game state, in order: read the save file (a folder
+// without one starts from its starter save) and the database, the message table beside the program,
+// the conversation keywords, the version upgrade, the town as the current scene, and the one-in-ten
+// roll of game-state slot 27. The windows are the front end's. Problems with the files are
+// described in the returned text ("" when none).
 std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
                       const std::filesystem::path& messageFile);
 

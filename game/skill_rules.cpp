@@ -4,6 +4,7 @@
 
 #include "core/code_tables.h"
 #include "game/encounter_rate.h"
+#include "game/names.h"
 
 namespace zem {
 namespace {
@@ -17,14 +18,14 @@ constexpr std::int16_t kFullResistance = 100;
 
 void Offer(std::vector<SkillChoice>& choices, const Game& game, const Character& character,
            int skill) {
-    const SkillDef* definition = game.database.skills.Find(skill);
-    if (skill < 1 || skill >= kAbilityCount || definition == nullptr)
+    if (skill < 1 || skill >= kAbilityCount || !game.database.skills.Contains(skill))
         return;
     const bool listed =
         std::any_of(choices.begin(), choices.end(),
                     [skill](const SkillChoice& choice) { return choice.skill == skill; });
     if (!listed)
-        choices.push_back({skill, definition->name, character.abilities[skill] != 0});
+        choices.push_back(
+            {skill, std::string(SkillName(game, skill)), character.abilities[skill] != 0});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/character_rules.h"
 #include "core/item_slots.h"
+#include "game/names.h"
 #include "game/selection.h"
 #include "game/session.h"
 #include "items/camp_spells.h"
@@ -139,13 +140,14 @@ void ShowRandomPage(Game& game, const std::vector<int>& numbers, std::string_vie
     ShowEntry(game, entryOf(game, numbers[static_cast<std::size_t>(pick - 1)]));
 }
 
-const SpellDef* FindItemSpell(const Game& game, int spellNumber) {
+// The first entry whose own number is `spellNumber`; 0 when there is none.
+int FindItemSpell(const Game& game, int spellNumber) {
     for (int entry = 1; entry <= kLastItemSpellEntry; ++entry) {
         const SpellDef* spell = game.database.spells.Find(entry);
         if (spell != nullptr && spell->number == spellNumber)
-            return spell;
+            return entry;
     }
-    return nullptr;
+    return 0;
 }
 
 // Instruments answer only to players and amulets only to those who can invoke them.
@@ -158,12 +160,12 @@ bool CanWield(const Character& user, std::int16_t kind) {
 }
 
 void CastItemSpell(Game& game, int rosterSlot, const Character& user, const ItemDef& item) {
-    const SpellDef* spell = FindItemSpell(game, item.spell);
-    if (spell == nullptr || !CanWield(user, item.kind)) {
+    const int spell = FindItemSpell(game, item.spell);
+    if (spell == 0 || !CanWield(user, item.kind)) {
         game.ui.Notice("", kNothingHappened);
         return;
     }
-    CastOutsideBattle(game, rosterSlot, spell->name, CastMode::kItem);
+    CastOutsideBattle(game, rosterSlot, SpellName(game, spell), CastMode::kItem);
 }
 
 void LearnAlchemySpell(Game& game, Character& user, const SpellDef& spell) {
@@ -196,7 +198,7 @@ void UseHeldSpell(Game& game, int rosterSlot, Character& user, int spellNumber) 
     if (user.abilities[Ability::kAlchemy] == 0 ||
         game.ui.Confirm("",
                         "呪文を発動するならＹＥＳ\n錬金術を習得するならＮＯを\n選んでください")) {
-        CastOutsideBattle(game, rosterSlot, spell->name, CastMode::kItem);
+        CastOutsideBattle(game, rosterSlot, SpellName(game, spellNumber), CastMode::kItem);
         return;
     }
     LearnAlchemySpell(game, user, *spell);

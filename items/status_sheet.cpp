@@ -6,6 +6,7 @@
 #include "core/full_width.h"
 #include "core/item_slots.h"
 #include "core/text_layout.h"
+#include "game/names.h"
 #include "game/selection.h"
 
 namespace zem {
@@ -84,12 +85,15 @@ std::string RaceText(std::int32_t race) {
     return text.empty() ? "？" : std::string(text);
 }
 
-std::string SpellName(const Game& game, int school, int level, int entry) {
+// The first spell at that place of the spell book.
+std::string KnownSpellName(const Game& game, int school, int level, int entry) {
     const auto& spells = game.database.spells.Records();
     const auto found = std::find_if(spells.begin() + 1, spells.end(), [&](const SpellDef& spell) {
         return spell.school == school && spell.level == level && spell.entry == entry;
     });
-    return found == spells.end() ? "？" : found->name;
+    return found == spells.end()
+               ? "？"
+               : std::string(SpellName(game, static_cast<int>(found - spells.begin())));
 }
 
 }  // namespace
@@ -166,7 +170,8 @@ std::string SpellBookText(const Game& game, const Character& character) {
             std::string names;
             for (int entry = 0; entry < kSpellEntries; ++entry) {
                 if (character.spellsKnown[SpellKnownIndex(school, level, entry)] != 0)
-                    names += (names.empty() ? "" : "　") + SpellName(game, school, level, entry);
+                    names +=
+                        (names.empty() ? "" : "　") + KnownSpellName(game, school, level, entry);
             }
             if (!names.empty())
                 schoolText += "\nＬＶ" + FullWidthNumber(level) + "：" + names;

@@ -107,10 +107,13 @@ TEST_F(ZemExecutableTest, AGameRunsOnAnEmptyFolderAndKeepsOthersOutUntilItEnds) 
     QProcess first;
     Launch(first, InData());
     const std::filesystem::path save = data / "ZEM1.DAT";
-    // The first run of a version writes the save file, after the lock has been taken.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(save); }, kPatienceMs));
+    // After the lock has been taken, a new folder gets its starter save, and the first run of a
+    // version writes the settings and then saves.
+    const std::filesystem::path settings = home / "ZEM/ZEM.ini";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::filesystem::exists(settings) && std::filesystem::exists(save); },
+        kPatienceMs));
     EXPECT_EQ(std::filesystem::file_size(save), kSaveFileSize);
-    EXPECT_TRUE(std::filesystem::exists(home / "ZEM/ZEM.ini"));
 
     const Finished second = Run(InData());
     EXPECT_EQ(second.exitCode, 1);

@@ -199,7 +199,7 @@ TEST(RecordLayout, SmallRecordFieldsSitAtTheirFileOffsets) {
     EXPECT_EQ(spell.Offset("flags"), 16u);
     EXPECT_EQ(spell.Offset("dice"), 18u);
     const OffsetRecorder trap = Layout(TrapDef{});
-    EXPECT_EQ(trap.Offset("note"), 6u);
+    EXPECT_EQ(trap.Offset("text"), 6u);
     EXPECT_EQ(trap.Offset("name"), 8u);
     const OffsetRecorder skill = Layout(SkillDef{});
     EXPECT_EQ(skill.Offset("name"), 2u);

@@ -33,6 +33,9 @@ TEST_F(DataFolderChoiceTest, ARequestedFolderIsUsedAndANewOneGetsTheDefaultConte
     EXPECT_EQ(folder->folder, root / "mine" / "deeper");
     EXPECT_EQ(folder->SaveFile(), root / "mine" / "deeper" / "ZEM1.DAT");
     EXPECT_EQ(testing::ReadBytes(folder->Database()), (std::vector<std::uint8_t>{1, 2, 3}));
+    // The save is seeded once the game holds the folder.
+    EXPECT_EQ(folder->starterSave, program / "zem_starter_save.dat");
+    EXPECT_FALSE(std::filesystem::exists(folder->SaveFile()));
 
     // A player's folder keeps its own database.
     choice.requested = root / "player";
@@ -48,6 +51,9 @@ TEST_F(DataFolderChoiceTest, TheProgramFolderServesWhenItHoldsTheDatabase) {
     const auto folder = ChooseDataFolder(Choice(), error);
     ASSERT_TRUE(folder) << error;
     EXPECT_EQ(folder->folder, program);
+    // Rebuilding the content replaces only the starter save, never the game played here.
+    EXPECT_EQ(folder->starterSave, program / "zem_starter_save.dat");
+    EXPECT_NE(folder->starterSave, folder->SaveFile());
 }
 
 TEST_F(DataFolderChoiceTest, OtherwiseThePerUserFolderIsSeededWithTheDefaultDatabase) {
@@ -67,6 +73,7 @@ TEST_F(DataFolderChoiceTest, OtherwiseThePerUserFolderIsSeededWithTheDefaultData
     ASSERT_TRUE(folder) << error;
     EXPECT_EQ(folder->folder, root / "home" / ".local" / "share" / "zem");
     EXPECT_EQ(testing::ReadBytes(folder->Database()), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(folder->starterSave, program / "zem_starter_save.dat");
 
     // A player's own database there is never replaced.
     testing::WriteBytes(program / "ZEM2.DAT", {6});

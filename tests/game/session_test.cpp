@@ -72,6 +72,28 @@ TEST_F(SessionTest, TheFirstRunWritesTheVersionAndCreatesAFullSave) {
     EXPECT_EQ(game.messages.Text(1060), "パーティーは全滅した");
 }
 
+TEST_F(SessionTest, ANewGameStartsFromTheStarterSaveButAnExistingSaveIsKept) {
+    TempFolder installed;
+    SaveState starter;
+    starter.shopStock[6] = 5;
+    testing::WriteBytes(installed / "zem_starter_save.dat", EncodeSaveState(starter));
+    const DataFolder fresh{folder / "fresh", installed / "zem_starter_save.dat"};
+    std::filesystem::create_directories(fresh.folder);
+
+    StartGame(game, settings, fresh, folder / "messages.txt");
+    EXPECT_EQ(game.save.shopStock[6], 5);
+    EXPECT_EQ(ReadSavedGame(fresh.SaveFile()).shopStock[6], 5);
+
+    SaveState own;
+    own.gameState[40] = 1;
+    testing::WriteBytes(folder / "ZEM1.DAT", EncodeSaveState(own));
+    StartGame(game, settings, {folder.Path(), installed / "zem_starter_save.dat"},
+              folder / "messages.txt");
+    EXPECT_EQ(game.save.shopStock[6], 0);
+    EXPECT_EQ(game.save.gameState[40], 1);
+    EXPECT_EQ(Reload().shopStock[6], 0);
+}
+
 TEST_F(SessionTest, TheSameVersionDoesNotSaveAtStartUp) {
     settings.Write("Version", "Major", "1");
     settings.Write("Version", "Minor", "1");

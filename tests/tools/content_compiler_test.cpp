@@ -3,14 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
 
 #include "core/character.h"
-#include "core/cp932.h"
 #include "data/name_codes.h"
+#include "data/record_texts.h"
 #include "tests/support/content_errors.h"
+#include "tests/support/saved_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace zem {
@@ -18,6 +20,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using testing::Listed;
+using testing::ReadSavedGame;
 using testing::TempFolder;
 
 // The first error about `field` whose text holds `text`, or nothing.
@@ -41,31 +44,25 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
     return words;
 }
 
-TEST(ContentCompiler, TheDefaultContentBuildsTheWholeDatabaseWithItsNames) {
+TEST(ContentCompiler, TheDefaultContentBuildsTheStandardFileTheNamesAndTheStarterSave) {
     const CompiledContent content = CompileContent(ZEM_CONTENT_DIR);
     ASSERT_TRUE(content.errors.empty()) << Listed(content.errors);
     TempFolder folder;
     ASSERT_EQ(WriteCompiledContent(content, folder.Path()), "");
 
-    // Spell, trap and skill names are the only strings that hold text (the player types or reads
-    // them and no name codes carry them); without them the file has the fixed layout exactly.
-    GameDatabase unnamed = content.database;
-    std::size_t nameBytes = 0;
-    auto drop = [&nameBytes](std::string& text) {
-        nameBytes += Utf8ToCp932(text).size();
-        text.clear();
-    };
-    for (SpellDef& spell : unnamed.spells.Records())
-        drop(spell.name);
-    for (TrapDef& trap : unnamed.traps.Records()) {
-        drop(trap.name);
-        drop(trap.note);
-    }
-    for (SkillDef& skill : unnamed.skills.Records())
-        drop(skill.name);
-    EXPECT_EQ(EncodeDatabase(unnamed).size(), kDatabaseFileSize);
+    // Every string of the file is empty; the names the player types and reads are messages.
     const auto file = folder.Path() / kDatabaseFileName;
-    EXPECT_EQ(std::filesystem::file_size(file), kDatabaseFileSize + nameBytes);
+    EXPECT_EQ(std::filesystem::file_size(file), kDatabaseFileSize);
+    std::string problems;
+    const MessageTable messages = MessageTable::Load(folder.Path() / kMessageFileName, problems);
+    EXPECT_EQ(messages.Text(RecordMessage::kSpellName + 1), "HOMURA");
+    EXPECT_FALSE(messages.Text(RecordMessage::kTrapName + 2).empty());
+    EXPECT_FALSE(messages.Text(RecordMessage::kSkillName + 1).empty());
+
+    // A new game finds the shop stocked.
+    const SaveState starter = ReadSavedGame(folder.Path() / "zem_starter_save.dat");
+    EXPECT_TRUE(std::any_of(starter.shopStock.begin(), starter.shopStock.end(),
+                            [](std::int32_t count) { return count > 0; }));
 
     GameDatabase db;
     EXPECT_EQ(LoadGameDatabase(file, db), "");
@@ -73,8 +70,6 @@ TEST(ContentCompiler, TheDefaultContentBuildsTheWholeDatabaseWithItsNames) {
     EXPECT_EQ(db.monsters.Find(1)->altName, "小さな獣");
     EXPECT_EQ(db.items.Find(1)->name, "灰鉄の剣");
     EXPECT_EQ(db.items.Find(1)->altName, "剣");
-    EXPECT_EQ(db.spells.Find(1)->name, "HOMURA");
-    EXPECT_EQ(db.traps.Find(2)->name, "毒針");
 
     const FloorEncounterList floorOne = BuildFloorEncounterList(db, 1);
     EXPECT_FALSE(floorOne.entries.empty());
@@ -170,6 +165,15 @@ const SourceFault kSourceFaults[] = {
      "is no message number"},
     {"keyword messages that run together", "messages.toml",
      "[messages]\n9500 = \"こんにちは,塔\"\n9501 = \"魔法\"\n", 2, "", "does not end with a comma"},
+    {"text for the message table and stored as well", "traps.toml",
+     "[[trap]]\nnumber = 1\ntext = \"罠\"\nstoredText = \"罠\"\n", 4, "storedText", "not both"},
+    {"name given as a message too", "spells.toml",
+     "[[spell]]\nnumber = 1\nname = \"HOMURA\"\n[messages]\n40001 = \"HONOO\"\n", 3, "name",
+     "is message 40001, which"},
+    {"spell without a name", "spells.toml", "[[spell]]\nnumber = 1\nlevel = 1\n", 1, "name",
+     "is empty, so nobody can type it"},
+    {"starter save read as a save, not as tables", "start/save.toml", "[[spell]]\nnumber = 1\n", 1,
+     "spell", "is not a field of save"},
     {"floor drawing misnamed", "floors/level1.txt", "", 0, "", "floorNN.txt"},
     {"syntax error", "spells.toml", "[[spell]]\nnumber = 1\nname = \"HOMURA\n", 3, "", ""},
 };
@@ -298,6 +302,36 @@ TEST(ContentCompiler, NamesTravelAsNameCodesWithTheTextFieldsEmpty) {
     EXPECT_EQ(monster.altName, "");
     EXPECT_EQ(DecodeNameCodes(monster.nameCodes, 1, 30), "泥ゴブリン");
     EXPECT_EQ(DecodeNameCodes(monster.altNameCodes, 1, 20), "小鬼");
+}
+
+TEST(ContentCompiler, TextsGoIntoTheMessageTableUnlessGivenAsStored) {
+    TempFolder folder;
+    folder.Write("a.toml",
+                 "[[spell]]\nnumber = 3\nname = \"IYASHI\"\nlevel = 1\n"
+                 "[[trap]]\nnumber = 4\nname = \"HARI\"\ntext = \"針が光る\"\neffect = 2\n"
+                 "[[skill]]\nnumber = 5\nstoredName = \"古い名\"\n");
+    const CompiledContent content = CompileContent(folder.Path());
+    ASSERT_TRUE(content.errors.empty()) << Listed(content.errors);
+    const GameDatabase& db = content.database;
+
+    struct Text {
+        const char* where;
+        const std::string& stored;
+        std::string_view expectedStored;
+        int message;
+        std::string_view expectedMessage;
+    };
+    const Text texts[] = {
+        {"spell name", db.spells.Find(3)->name, "", RecordMessage::kSpellName + 3, "IYASHI"},
+        {"trap name", db.traps.Find(4)->name, "", RecordMessage::kTrapName + 4, "HARI"},
+        {"trap text", db.traps.Find(4)->text, "", RecordMessage::kTrapText + 4, "針が光る"},
+        {"stored skill name", db.skills.Find(5)->name, "古い名", RecordMessage::kSkillName + 5, ""},
+    };
+    for (const Text& text : texts) {
+        SCOPED_TRACE(text.where);
+        EXPECT_EQ(text.stored, text.expectedStored);
+        EXPECT_EQ(content.messages.Text(text.message), text.expectedMessage);
+    }
 }
 
 TEST(ContentCompiler, GridEntriesFillTheirRowsAndColumns) {

@@ -13,6 +13,7 @@
 #include "data/content_compiler.h"
 #include "data/database_difference.h"
 #include "data/name_codes.h"
+#include "data/record_texts.h"
 #include "tests/support/content_errors.h"
 #include "tests/support/temp_folder.h"
 
@@ -127,11 +128,12 @@ GameDatabase OddDatabase() {
     return db;
 }
 
-// A database with its floors drawn consistently: the default content.
-GameDatabase DefaultContent() {
-    const CompiledContent content = CompileContent(ZEM_CONTENT_DIR);
+// A database with its floors drawn consistently and its names in the messages: the default
+// content.
+CompiledContent DefaultContent() {
+    CompiledContent content = CompileContent(ZEM_CONTENT_DIR);
     EXPECT_TRUE(content.errors.empty()) << Listed(content.errors);
-    return content.database;
+    return content;
 }
 
 struct RoundTrip {
@@ -141,7 +143,7 @@ struct RoundTrip {
 
 TEST(ContentDecompiler, TheSourcesBuildTheSameFileByteForByte) {
     const RoundTrip cases[] = {
-        {"default content", DefaultContent},
+        {"default content", [] { return DefaultContent().database; }},
         {"odd values", OddDatabase},
         {"nothing at all", [] { return GameDatabase{}; }},
     };
@@ -159,11 +161,19 @@ TEST(ContentDecompiler, TheSourcesBuildTheSameFileByteForByte) {
     }
 }
 
-TEST(ContentDecompiler, CleanDataGivesSourcesWithoutErrors) {
+TEST(ContentDecompiler, CleanDataGivesSourcesWithoutErrorsAndTheNamesOfItsMessages) {
+    const CompiledContent content = DefaultContent();
     TempFolder folder;
-    ASSERT_EQ(WriteContentSources(DecompileDatabase(DefaultContent()), folder.Path()), "");
+    ASSERT_EQ(
+        WriteContentSources(DecompileDatabase(content.database, content.messages), folder.Path()),
+        "");
     const CompiledContent rebuilt = CompileContent(folder.Path());
     EXPECT_TRUE(rebuilt.errors.empty()) << Listed(rebuilt.errors);
+    for (const int message : {RecordMessage::kSpellName + 1, RecordMessage::kTrapName + 1,
+                              RecordMessage::kTrapText + 1, RecordMessage::kSkillName + 1}) {
+        EXPECT_FALSE(rebuilt.messages.Text(message).empty()) << message;
+        EXPECT_EQ(rebuilt.messages.Text(message), content.messages.Text(message)) << message;
+    }
 }
 
 TEST(ContentDecompiler, OddValuesAreGivenInTheFormsThatKeepThemExactly) {
@@ -174,6 +184,10 @@ TEST(ContentDecompiler, OddValuesAreGivenInTheFormsThatKeepThemExactly) {
     EXPECT_THAT(monsters, HasSubstr("experience = -0.0"));
     EXPECT_THAT(monsters, HasSubstr("marks = \"0x7f800000\""));
     EXPECT_THAT(sources.at("items.toml"), HasSubstr("number = 9\nstoredNumber = 4\n"));
+    // Texts the file itself holds, which the game's own files keep empty.
+    EXPECT_THAT(sources.at("spells.toml"), HasSubstr("storedName = \"ＮＥＭＵＲＩ\""));
+    EXPECT_THAT(sources.at("traps.toml"), HasSubstr("storedName = \"毒針\""));
+    EXPECT_THAT(sources.at("traps.toml"), HasSubstr("storedText = \"a \\\"quoted\\\" \\\\ note\""));
     EXPECT_THAT(sources.at("items.toml"), HasSubstr("altNameCodes = "));
     EXPECT_THAT(sources.at("battle_lookup.toml"), HasSubstr("[[summon]]\ncode = 92\n"));
     EXPECT_THAT(sources.at("floors/floor07.toml"),
@@ -183,7 +197,7 @@ TEST(ContentDecompiler, OddValuesAreGivenInTheFormsThatKeepThemExactly) {
 }
 
 TEST(ContentDecompiler, SourcesGoOnlyIntoANewOrEmptyFolder) {
-    const ContentSources sources = DecompileDatabase(DefaultContent());
+    const ContentSources sources = DecompileDatabase(DefaultContent().database);
     TempFolder folder;
     const auto earlier = folder.Write("content/spells.toml", "# someone's work\n");
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/record_texts.h"
+
 namespace zem {
 namespace {
 
@@ -335,12 +337,43 @@ TEST(DatabaseCheck, EachFaultIsNamedByTableEntryAndField) {
         SCOPED_TRACE(fault.name);
         GameDatabase db = SoundDatabase();
         fault.spoil(db);
-        const std::vector<DataProblem> problems = CheckDatabase(db);
+        // The names are all in the file; no message gives another.
+        const MessageTable noMessages;
+        const std::vector<DataProblem> problems = CheckDatabase(db, &noMessages);
         ASSERT_EQ(problems.size(), 1u) << Listed(problems);
         EXPECT_EQ(problems[0].table, fault.table);
         EXPECT_EQ(problems[0].entry, fault.entry);
         EXPECT_EQ(problems[0].field, fault.field);
         EXPECT_EQ(problems[0].text, fault.text);
+    }
+}
+
+// Spell 1's name is in the messages, if anywhere, and spell 2 is KAENJIN in the file.
+TEST(DatabaseCheck, NamesAreTheFilesOrElseTheMessagesWhenTheCheckHasThem) {
+    struct Case {
+        const char* name;
+        const char* message;  // message 40001, or none
+        bool withMessages;
+        const char* problems;
+    };
+    const Case cases[] = {
+        {"kept in messages the check does not have", nullptr, false, ""},
+        {"given by the messages", "HOMURA", true, ""},
+        {"given nowhere", nullptr, true, "spells 1, name: is empty, so nobody can type it\n"},
+        {"in lower case in the messages", "homura", true,
+         "spells 1, name: holds lower-case letters, but what the player types is turned to upper "
+         "case, so it could never match\n"},
+        {"another spell's", "KAENJIN", true,
+         "spells 2, name: is also the name of spell 1, which is found first\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDatabase db = SoundDatabase();
+        db.spells.Records()[1].name.clear();
+        MessageTable messages;
+        if (c.message != nullptr)
+            messages.Set(RecordMessage::kSpellName + 1, c.message);
+        EXPECT_EQ(Listed(CheckDatabase(db, c.withMessages ? &messages : nullptr)), c.problems);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "data/game_database.h"
+#include "data/message_table.h"
+#include "data/record_texts.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/zemdata_run.h"
 
@@ -56,6 +58,14 @@ TEST(ZemdataDecompile, TheDefaultContentComesBackAsSourcesThatBuildTheSameFile) 
                                     Quoted(folder / "second") + " --strict");
     ASSERT_EQ(rebuild.status, 0) << rebuild.output;
     EXPECT_TRUE(ReadBytes(folder / "second" / "ZEM2.DAT") == ReadBytes(original));
+    // The names the file keeps empty came from the messages beside it.
+    std::string problems;
+    const int spellName = RecordMessage::kSpellName + 1;
+    const MessageTable first = MessageTable::Load(folder / "first" / "zem_messages.txt", problems);
+    const MessageTable second =
+        MessageTable::Load(folder / "second" / "zem_messages.txt", problems);
+    EXPECT_FALSE(first.Text(spellName).empty());
+    EXPECT_EQ(second.Text(spellName), first.Text(spellName));
 }
 
 TEST(ZemdataDecompile, OddDataRebuildsTheSameWithoutStrict) {

@@ -183,8 +183,11 @@ int BuildContent(const fs::path& content, const fs::path& output, bool strict, s
         err << "zemdata: " << failure << '\n';
         return 1;
     }
-    out << "wrote " << (output / kDatabaseFileName).string() << " and "
-        << (output / kMessageFileName).string() << '\n';
+    out << "wrote " << (output / kDatabaseFileName).string() << ", "
+        << (output / kMessageFileName).string();
+    if (compiled.starterSave)
+        out << " and the starter save " << DataFolder{output}.StarterSave().string();
+    out << '\n';
     return 0;
 }
 
@@ -196,22 +199,12 @@ int MakeSave(const fs::path& source, const fs::path& output, std::ostream& out, 
         ReportNothingWritten(save.errors, err);
         return 1;
     }
-    std::error_code failure;
-    fs::create_directories(output, failure);
-    if (failure) {
-        err << "zemdata: cannot create " << output.string() << ": " << failure.message() << '\n';
-        return 1;
-    }
-    // The game's own writer, so that a save already there is kept as its backup as the game keeps
-    // it; what that save holds does not matter here.
-    SaveFile file;
-    SaveState replaced;
-    file.Open(DataFolder{output}.SaveFile(), replaced);
-    if (const std::string error = file.Save(save.state); !error.empty()) {
+    if (const std::string error = WriteSave(std::move(save.state), DataFolder{output}.SaveFile());
+        !error.empty()) {
         err << "zemdata: " << error << '\n';
         return 1;
     }
-    out << "wrote " << file.Path().string() << '\n';
+    out << "wrote " << DataFolder{output}.SaveFile().string() << '\n';
     return 0;
 }
 
@@ -222,7 +215,14 @@ int Decompile(const fs::path& file, const fs::path& output, std::ostream& out, s
     const auto db = ExactDatabase(file, *bytes, err);
     if (!db)
         return 1;
-    const ContentSources sources = DecompileDatabase(*db);
+    // The names of spells, traps and skills that the file keeps empty live in the message table
+    // the build writes beside it.
+    const fs::path messageFile = file.parent_path() / kMessageFileName;
+    std::string messageProblems;
+    const MessageTable messages = MessageTable::Load(messageFile, messageProblems);
+    if (!messageProblems.empty())
+        err << "zemdata: warning: " << messageFile.string() << ":\n" << messageProblems;
+    const ContentSources sources = DecompileDatabase(*db, messages);
     if (const std::string failure = WriteContentSources(sources, output); !failure.empty()) {
         err << "zemdata: " << failure << '\n';
         return 1;
