@@ -30,6 +30,9 @@ namespace zem {
 namespace {
 
 const char* const kTownCaption = "vuro";
+// In the maze the caption is the game's title banner, a numbered text of the content; a message
+// table without it still names the tower.
+constexpr int kTitleBannerMessage = 100;
 const char* const kMazeCaption = "バベルの塔";
 const char* const kNotOpenYet = "まだ準備中です";
 
@@ -328,7 +331,8 @@ void MainWindow::EnterTower() {
 
 void MainWindow::ShowMaze() {
     HidePanelsBut(maze_);
-    setWindowTitle(kMazeCaption);
+    const std::string_view banner = game_.messages.Text(kTitleBannerMessage);
+    setWindowTitle(banner.empty() ? QString(kMazeCaption) : ToQString(banner));
     lblMsg_->setText(ToQString(BuildMazeStatusLine(game_)));
     PlaceStatusLine();
     lblMsg_->show();

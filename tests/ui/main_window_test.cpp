@@ -259,6 +259,17 @@ TEST_F(MainWindowTest, ThePartyEntersTheTowerAndWalksBackToTown) {
     EXPECT_EQ(game.party.count, 1);
 }
 
+TEST_F(MainWindowTest, InTheMazeTheCaptionIsTheTitleBanner) {
+    std::string problems;
+    game.messages = MessageTable::Load(folder.Write("banner.txt", "100\t灰の塔\n"), problems);
+    Recruit(3);
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+    QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_D);
+    EXPECT_EQ(window.windowTitle(), "灰の塔");
+}
+
 TEST_F(MainWindowTest, AnEmptyPartyCannotEnterTheTower) {
     MainWindow window(game, settings, observer);
     window.show();
