@@ -66,7 +66,8 @@ TEST_F(CharacterMakingTest, MakesACharacterThroughThePanels) {
     EXPECT_EQ(VisiblePanels(), QStringList{"fraProvingGrounds"});
     EXPECT_EQ(Focused(), "lstProvingGrounds");
     EXPECT_EQ(ui.Calls(), std::vector<std::string>{"INPUT 名前|名前を入力してください -> エルザ"});
-    const Character& made = ReadSavedGame(folder / "ZEM1.DAT").roster[1];
+    const SaveState saved = ReadSavedGame(folder / "ZEM1.DAT");
+    const Character& made = saved.roster[1];
     EXPECT_EQ(made.slot, 1);
     EXPECT_EQ(made.name, "エルザ");
     EXPECT_EQ(made.race, 2);

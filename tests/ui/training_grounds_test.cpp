@@ -198,7 +198,8 @@ TEST_F(ClassChangeTest, RetrainsAfterAYes) {
               (std::vector<std::string>{"CONFIRM 転職|カイは\n侍に転職しますか？ -> yes",
                                         "NOTICE |侍に転職しました"}));
     EXPECT_EQ(VisiblePanels(), QStringList{"fraProvingGrounds"});
-    const Character& kai = ReadSavedGame(folder / "ZEM1.DAT").roster[2];
+    const SaveState saved = ReadSavedGame(folder / "ZEM1.DAT");
+    const Character& kai = saved.roster[2];
     EXPECT_EQ(kai.classBit, 256);
     EXPECT_EQ(kai.level, 1);
     EXPECT_EQ(kai.experience, 0);
