@@ -73,8 +73,10 @@ struct Character {
     std::array<std::int16_t, 21> altNameCodes{};  // name B: a monster's unidentified name
     std::string altName;
     std::int16_t race = 0;
-    std::int32_t classBit = 0;   // for a monster, its monster type
-    std::int16_t sex = 0;        // 1 male; anything else shows as female
+    std::int32_t classBit = 0;  // for a monster, its monster type
+    // 1 male, 2 female (anything but 1 shows as female); it doubles as the creature's kind in
+    // battle: 4 marks a monster, 2 one that may return from Valhalla.
+    std::int16_t sex = 0;
     std::int16_t alignment = 0;  // 1 law, 2 neutral, 4 chaos
     std::int16_t age = 0;
     std::int16_t daysSinceBirthday = 0;
