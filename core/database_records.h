@@ -47,6 +47,9 @@ struct ItemDef {
     std::array<std::int16_t, 34> reserved190{};
     std::int16_t slayerBits = 0;  // monster types it deals double damage to
     std::array<std::int16_t, 3> reserved260{};
+    // Who may use the item (CanUseItem): each mask holds the values allowed. Race bits as
+    // Character::race (2047 every race), sex 1 male and 2 female (3 both), alignment 1 law,
+    // 2 neutral and 4 chaos (7 all), class bits as Character::classBit (61439 every class).
     std::int16_t raceMask = 0;
     std::int16_t sexMask = 0;
     std::int16_t alignmentMask = 0;

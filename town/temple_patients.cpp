@@ -1,5 +1,6 @@
 #include "town/temple_patients.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/code_tables.h"
@@ -37,8 +38,9 @@ std::string PatientLine(const Character& character, std::int64_t fee) {
 
 std::int64_t TempleFee(const Character& character) {
     for (const FeeRate& rate : kFeeRates) {
+        // A damaged negative level must not turn the fee into a gift.
         if (character.conditions & rate.condition)
-            return character.level * rate.perLevel;
+            return std::max<std::int64_t>(character.level, 0) * rate.perLevel;
     }
     return 0;
 }

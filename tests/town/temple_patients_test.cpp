@@ -41,6 +41,8 @@ TEST_F(TemplePatientsTest, TheFeeIsTheLevelTimesTheRateOfTheFirstConditionInFeeO
     character.level = 2'000'000'000;  // a damaged record must not wrap around
     character.conditions = Condition::kAshes;
     EXPECT_EQ(TempleFee(character), 2'000'000'000'000);
+    character.level = -5;  // nor pay the payer
+    EXPECT_EQ(TempleFee(character), 0);
 }
 
 TEST_F(TemplePatientsTest, PatientsAreTheAfflictedInTownInRosterOrder) {
