@@ -193,13 +193,15 @@ std::string ListLine(std::string_view firstColumn, bool met, const std::string& 
                        FormatPicture(std::to_string(tally), kCountPicture));
 }
 
+// Unused item numbers are passed over like the monsters' (items are numbered by kind, with room
+// between the kinds), so the list covers every item rather than ending at the first gap.
 Records ItemList(const Game& game) {
     Records records;
     Progress progress;
     for (int number = 1; number < kItemTallySize; ++number) {
         const ItemDef* item = game.database.items.Find(number);
         if (item == nullptr || item->number < 1)
-            break;
+            continue;
         if (item->kind == kUncollectedKind)
             continue;
         const std::int32_t tally = game.save.itemsObtained[number];

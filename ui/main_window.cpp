@@ -14,15 +14,19 @@
 #include "maze/status_line.h"
 #include "town/castle.h"
 #include "town/edge_of_town.h"
+#include "town/records.h"
 #include "town/tavern.h"
-#include "town/temple_patients.h"
 #include "ui/config_window.h"
+#include "ui/inn_screen.h"
 #include "ui/menu_panel.h"
 #include "ui/party_order_panel.h"
 #include "ui/party_panel.h"
 #include "ui/qt_text.h"
+#include "ui/ranking_window.h"
 #include "ui/roster_window.h"
+#include "ui/shop_screen.h"
 #include "ui/status_window.h"
+#include "ui/temple_screen.h"
 #include "ui/training_grounds.h"
 #include "ui/window_placement.h"
 
@@ -43,6 +47,35 @@ const QStringList kCastleLines = {
     "G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋", "M)マ ル ド ゥ ー ク 商 店",
     "A)ア プ ス ー 寺 院 ",         "B)バ ビ ロ ン 星 占 所",    "E)町 外 れ ",
 };
+
+// The observatory: the record screens, the fusion workshop, and the way back.
+struct RecordLine {
+    const char* line;
+    int screen;
+};
+constexpr std::array<RecordLine, 9> kRecordScreens{{
+    {"L)Ｌ Ｖ ラ ン キ ン グ", RecordScreen::kLevel},
+    {"H)Ｍ Ａ Ｘ 　Ｈ ・ Ｐ ラ ン ク", RecordScreen::kMaxHp},
+    {"M)Ｍ ａ ｒ ｋ ｓ ラ ン ク", RecordScreen::kMarks},
+    {"R)Ｒ ｉ ｐ ラ ン ク", RecordScreen::kDeaths},
+    {"K)ク リ テ ィ カ ル ヒ ッ ト ラ ン ク", RecordScreen::kCriticalKills},
+    {"I)獲 得 ア イ テ ム ラ ン ク", RecordScreen::kItemsObtained},
+    {"G)獲 得 ア イ テ ム リ ス ト", RecordScreen::kItemList},
+    {"D)倒 打 モ ン ス タ ー ラ ン ク", RecordScreen::kMonstersDefeated},
+    {"E)倒 打 モ ン ス タ ー リ ス ト", RecordScreen::kMonsterList},
+}};
+namespace ObservatoryLine {
+enum { kFusion = 9, kCastle };
+}
+
+QStringList ObservatoryLines() {
+    QStringList lines;
+    for (const RecordLine& record : kRecordScreens)
+        lines << record.line;
+    lines << "U)武 具 合 体"
+          << "C)城 に 戻 る";
+    return lines;
+}
 
 namespace TavernLine {
 enum { kAdd, kRemove, kInspect, kShareGold, kCastle };
@@ -66,13 +99,6 @@ namespace MazeLine {
 enum { kInspect, kReorder, kBackToTown };
 }
 const QStringList kMazeLines = {"I)調 べ る", "E)再 編 成", "C)城 へ 戻 る"};
-
-const QString kInnGuide =
-    "ようこそティアマトの宿へ\n誰が入りますか？\n番号を選んで下さい\n\nＥＳＣ or ＢＳでぬける";
-const QString kShopGuide =
-    "マルドゥーク商店\n誰が入りますか？ 番号を選んで下さい\n\nＥＳＣ or ＢＳで抜ける";
-const QString kTempleGuide =
-    "アプスー寺院\n誰を助けますか？ 選んで下さい\n\nＥＳＣ or ＢＳでぬける";
 
 // The rules that open a place have played its music already.
 constexpr int kMusicPlayed = -1;
@@ -98,18 +124,18 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     : game_(game),
       settings_(settings),
       observer_(observer),
+      party_(new PartyPanel(this, game)),
+      lblGuide_(new QLabel(this)),
       castle_(AddPanel("fraVorlaine", "lstVorlaine", kCastleLines, CastleLine::kEdgeOfTown)),
       edgeOfTown_(AddPanel("fraEdgeOfTowm", "lstEdgeOfTown", kEdgeOfTownLines, EdgeLine::kCastle)),
       tavern_(AddPanel("fraGilgamesh", "lstGilgamesh", kTavernLines, TavernLine::kCastle)),
-      inn_(AddPanel("fraINN", "lstINN", {kNotOpenYet}, -1)),
-      shop_(AddPanel("fraShop", "lstShop", {kNotOpenYet}, -1)),
-      temple_(AddPanel("fraTemple", "lstTemple", {}, -1)),
-      observatory_(AddPanel("fraRank", "lstRank", {kNotOpenYet}, 0)),
+      inn_(new InnScreen(this, game, *party_, *lblGuide_, observer)),
+      shop_(new ShopScreen(this, game, *party_, *lblGuide_, observer)),
+      temple_(new TempleScreen(this, game, *party_, *lblGuide_, observer)),
+      observatory_(AddPanel("fraRank", "lstRank", ObservatoryLines(), ObservatoryLine::kCastle)),
       trainingGrounds_(new TrainingGrounds(this, game, observer)),
       maze_(AddPanel("fraMaze", "lstMaze", kMazeLines, -1)),
-      party_(new PartyPanel(this, game)),
       partyOrder_(new PartyOrderPanel(this, game)),
-      lblGuide_(new QLabel(this)),
       lblMsg_(new QLabel(this)),
       lblPosition_(new QLabel(this)) {
     setObjectName("frmMain");
@@ -125,7 +151,10 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
 
     connect(castle_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutCastleLine);
     connect(edgeOfTown_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutEdgeOfTownLine);
-    connect(observatory_, &MenuPanel::LineChosen, this, &MainWindow::ShowCastle);
+    connect(observatory_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutObservatoryLine);
+    connect(inn_, &InnScreen::Left, this, &MainWindow::LeaveFacility);
+    connect(shop_, &ShopScreen::Left, this, &MainWindow::LeaveFacility);
+    connect(temple_, &TempleScreen::Left, this, &MainWindow::LeaveFacility);
     // Leaving the training grounds leads back to the castle, not to the edge of town.
     connect(trainingGrounds_, &TrainingGrounds::Left, this, &MainWindow::ShowCastle);
     connect(tavern_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutTavernLine);
@@ -137,8 +166,6 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
         RefreshParty();
         maze_->Open();
     });
-    connect(temple_, &MenuPanel::LineChosen, this,
-            [this] { game_.ui.Notice("アプスー寺院", kNotOpenYet); });
     connect(maze_, &MenuPanel::LineChosen, this, &MainWindow::CarryOutMazeLine);
     connect(party_, &PartyPanel::MemberChosen, this, &MainWindow::MemberChosen);
     connect(party_, &PartyPanel::PickCancelled, this, &MainWindow::PickCancelled);
@@ -166,8 +193,8 @@ void MainWindow::ShowPanel(MenuPanel* panel, std::string_view scene, int musicSc
     observer_.SceneShown(scene);
 }
 
-std::array<MenuPanel*, 8> MainWindow::ScenePanels() const {
-    return {castle_, edgeOfTown_, tavern_, inn_, shop_, temple_, observatory_, maze_};
+std::array<MenuPanel*, 7> MainWindow::ScenePanels() const {
+    return {castle_, edgeOfTown_, tavern_, &inn_->Panel(), &temple_->Panel(), observatory_, maze_};
 }
 
 void MainWindow::HidePanelsBut(MenuPanel* shown) {
@@ -194,12 +221,10 @@ void MainWindow::CarryOutCastleLine(int row) {
             ShowPanel(tavern_, "tavern", kMusicPlayed);
             break;
         case CastleLine::kInn:
-            if (EnterInn(game_))
-                EnterFacility(inn_, "inn", MemberPick::kInn, kInnGuide);
+            EnterInn();
             break;
         case CastleLine::kShop:
-            if (EnterShop(game_))
-                EnterFacility(shop_, "shop", MemberPick::kShop, kShopGuide);
+            EnterShop();
             break;
         case CastleLine::kTemple:
             EnterTemple();
@@ -215,25 +240,47 @@ void MainWindow::CarryOutCastleLine(int row) {
     }
 }
 
-void MainWindow::EnterFacility(MenuPanel* facility, std::string_view scene, MemberPick pick,
-                               const QString& guide) {
-    ShowPanel(facility, scene, kMusicPlayed);
-    facility->setEnabled(false);
-    lblGuide_->setText(guide);
-    lblGuide_->show();
-    pick_ = pick;
-    party_->PickMember();
+void MainWindow::EnterInn() {
+    if (!zem::EnterInn(game_))
+        return;
+    HidePanelsBut(nullptr);
+    pick_ = MemberPick::kInn;
+    inn_->Open();
+}
+
+void MainWindow::EnterShop() {
+    if (!zem::EnterShop(game_))
+        return;
+    HidePanelsBut(nullptr);
+    pick_ = MemberPick::kShop;
+    shop_->Open();
 }
 
 void MainWindow::EnterTemple() {
-    if (!zem::EnterTemple(game_))
+    HidePanelsBut(castle_);
+    if (!temple_->Open())
         return;
-    temple_->List().clear();
-    for (const TemplePatient& patient : TemplePatients(game_))
-        temple_->List().addItem(ToQString(patient.line));
-    ShowPanel(temple_, "temple", kMusicPlayed);
-    lblGuide_->setText(kTempleGuide);
-    lblGuide_->show();
+    castle_->hide();
+    pick_ = MemberPick::kTemplePayer;
+}
+
+void MainWindow::LeaveFacility() {
+    pick_ = MemberPick::kNone;
+    RefreshParty();
+    ShowCastle();
+}
+
+void MainWindow::CarryOutObservatoryLine(int row) {
+    if (row == ObservatoryLine::kCastle) {
+        ShowCastle();
+        return;
+    }
+    if (row == ObservatoryLine::kFusion) {
+        game_.ui.Notice("武具合体", kNotOpenYet);
+        return;
+    }
+    const int screen = kRecordScreens[static_cast<std::size_t>(row)].screen;
+    ShowRankingWindow(this, BuildRecords(game_, screen), observer_);
 }
 
 void MainWindow::CarryOutTavernLine(int row) {
@@ -384,10 +431,13 @@ void MainWindow::MemberChosen(int rosterSlot) {
             maze_->Open();
             break;
         case MemberPick::kInn:
-            game_.ui.Notice("ティアマトの宿屋", kNotOpenYet);
+            inn_->GuestChosen(rosterSlot);
             break;
         case MemberPick::kShop:
-            game_.ui.Notice("マルドゥーク商店", kNotOpenYet);
+            shop_->CustomerChosen(rosterSlot);
+            break;
+        case MemberPick::kTemplePayer:
+            temple_->PayerChosen(rosterSlot);
             break;
         case MemberPick::kNone:
             break;
@@ -405,7 +455,14 @@ void MainWindow::PickCancelled() {
             BackToTavernMenu();
             break;
         case MemberPick::kInn:
+            inn_->Leave();
+            break;
         case MemberPick::kShop:
+            shop_->Leave();
+            break;
+        case MemberPick::kTemplePayer:
+            temple_->PayerCancelled();
+            break;
         case MemberPick::kNone:
             EndMemberPick();
             ShowCastle();
@@ -447,6 +504,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     const QRect townArea = scale.ToPixels(kTownPanelArea);
     for (MenuPanel* panel : ScenePanels())
         panel->setGeometry(townArea);
+    shop_->Layout(townArea);
     trainingGrounds_->Layout(scale, kTownPanelArea);
     lblGuide_->setGeometry(scale.ToPixels(kGuideArea));
     partyOrder_->setGeometry(scale.ToPixels(kPartyOrderArea));

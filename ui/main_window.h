@@ -12,9 +12,12 @@ class QLabel;
 
 namespace zem {
 
+class InnScreen;
 class MenuPanel;
 class PartyOrderPanel;
 class PartyPanel;
+class ShopScreen;
+class TempleScreen;
 class TrainingGrounds;
 
 // frmMain: hosts every scene of the game: the town's menus and places, the party panel, and the
@@ -38,9 +41,17 @@ class MainWindow final : public QWidget {
 
   private:
     // What the member list of the party panel is picking a member for.
-    enum class MemberPick { kNone, kInn, kShop, kInspectInMaze, kInspectInTown, kRemove };
+    enum class MemberPick {
+        kNone,
+        kInn,
+        kShop,
+        kTemplePayer,
+        kInspectInMaze,
+        kInspectInTown,
+        kRemove
+    };
 
-    std::array<MenuPanel*, 8> ScenePanels() const;
+    std::array<MenuPanel*, 7> ScenePanels() const;
     // Hides every scene panel but `shown`, and the guide above them.
     void HidePanelsBut(MenuPanel* shown);
     MenuPanel* AddPanel(const QString& panelName, const QString& listName, const QStringList& lines,
@@ -52,9 +63,12 @@ class MainWindow final : public QWidget {
     void ShowEdgeOfTown();
     void CarryOutCastleLine(int row);
     void CarryOutEdgeOfTownLine(int row);
-    void EnterFacility(MenuPanel* facility, std::string_view scene, MemberPick pick,
-                       const QString& guide);
+    void EnterInn();
+    void EnterShop();
     void EnterTemple();
+    // The inn, the shop or the temple closed: back to the castle.
+    void LeaveFacility();
+    void CarryOutObservatoryLine(int row);
     void GoToTrainingGrounds();
     void ResumeExpedition();
     void EnterTower();
@@ -75,18 +89,19 @@ class MainWindow final : public QWidget {
     Game& game_;
     SettingsStore& settings_;
     PlayObserver& observer_;
+    // The party panel and the guide come first: the town's places use them.
+    PartyPanel* party_;
+    QLabel* lblGuide_;
     MenuPanel* castle_;
     MenuPanel* edgeOfTown_;
     MenuPanel* tavern_;
-    MenuPanel* inn_;
-    MenuPanel* shop_;
-    MenuPanel* temple_;
+    InnScreen* inn_;
+    ShopScreen* shop_;
+    TempleScreen* temple_;
     MenuPanel* observatory_;
     TrainingGrounds* trainingGrounds_;
     MenuPanel* maze_;
-    PartyPanel* party_;
     PartyOrderPanel* partyOrder_;
-    QLabel* lblGuide_;
     QLabel* lblMsg_;
     QLabel* lblPosition_;
     MemberPick pick_ = MemberPick::kNone;

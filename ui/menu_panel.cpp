@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "ui/ct_panel.h"
+#include "ui/font_fit.h"
 
 namespace zem {
 namespace {
@@ -30,7 +31,17 @@ MenuPanel::MenuPanel(QWidget* parent, const QString& panelName, const QString& l
     hide();
 }
 
+void MenuPanel::FitLines() {
+    ShrinkFontToFit(*list_, font(), [this] {
+        const int rows = list_->count();
+        const QSize room = list_->viewport()->size();
+        return rows == 0 || (list_->sizeHintForColumn(0) <= room.width() &&
+                             list_->sizeHintForRow(0) * rows <= room.height());
+    });
+}
+
 void MenuPanel::Open() {
+    FitLines();
     show();
     raise();
     setEnabled(true);
@@ -47,6 +58,7 @@ void MenuPanel::Choose(int row) {
 void MenuPanel::resizeEvent(QResizeEvent* event) {
     frame_->setGeometry(rect());
     list_->setGeometry(rect().adjusted(kListMargin, kListMargin, -kListMargin, -kListMargin));
+    FitLines();
     QWidget::resizeEvent(event);
 }
 
@@ -61,7 +73,10 @@ bool MenuPanel::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_Escape:
         case Qt::Key_Backspace:
-            Choose(backRow_);
+            if (backRow_ < 0)
+                emit BackedOut();
+            else
+                Choose(backRow_);
             return true;
         default:
             break;

@@ -10,12 +10,12 @@ class CtlPanel;
 
 // A town screen: a framed panel holding one menu list. Enter, a click or a line's access letter
 // (the character before ")") carries the line out; Escape and Backspace carry out the way back,
-// when the menu has one.
+// when the menu has one, and otherwise ask to go back.
 class MenuPanel final : public QWidget {
     Q_OBJECT
 
   public:
-    // `backRow` is the line Escape and Backspace stand for, -1 when they do nothing.
+    // `backRow` is the line Escape and Backspace stand for, -1 when they only signal BackedOut.
     MenuPanel(QWidget* parent, const QString& panelName, const QString& listName,
               const QStringList& lines, int backRow);
 
@@ -25,6 +25,8 @@ class MenuPanel final : public QWidget {
 
   signals:
     void LineChosen(int row);
+    // Escape or Backspace on a menu without a way-back line.
+    void BackedOut();
     // A digit key 1..9 that no line answers.
     void DigitTyped(int digit);
 
@@ -34,6 +36,8 @@ class MenuPanel final : public QWidget {
 
   private:
     void Choose(int row);
+    // The list's font, as large as the window's but small enough to show every line whole.
+    void FitLines();
 
     CtlPanel* frame_;
     QListWidget* list_;

@@ -1,6 +1,7 @@
 #include "ui/party_panel.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "game/party_panel.h"
 #include "ui/ct_panel.h"
@@ -63,9 +64,10 @@ void PartyPanel::Refresh() {
     }
 }
 
-void PartyPanel::PickMember() {
+void PartyPanel::PickMember(int row) {
     lstParty_->setEnabled(true);
-    lstParty_->SetListIndex(lstParty_->ListCount() > 0 ? 0 : -1);
+    const int count = lstParty_->ListCount();
+    lstParty_->SetListIndex(count > 0 ? std::clamp(row, 0, count - 1) : -1);
     lstParty_->setFocus();
 }
 

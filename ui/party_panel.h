@@ -23,8 +23,8 @@ class PartyPanel final : public QWidget {
 
     // Shows the party as it stands now.
     void Refresh();
-    // Hands the keyboard to the member list with the first member selected.
-    void PickMember();
+    // Hands the keyboard to the member list with member `row` (0 = the first) selected.
+    void PickMember(int row = 0);
     // Takes the keyboard away from the member list again.
     void EndPick();
 

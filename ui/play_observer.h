@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zem {
 
 // What the windows tell about the game beyond the rules' questions and the music: the scene the
-// player sees and a save with the Ctrl key. The transcript listens.
+// player sees, a save with the Ctrl key and the observatory's records. The transcript listens.
 class PlayObserver {
   public:
     virtual ~PlayObserver() = default;
@@ -14,6 +16,8 @@ class PlayObserver {
     virtual void SceneShown(std::string_view scene) = 0;
     // The player saved with the Ctrl key, in the main window or in a message dialog.
     virtual void SavedByPlayer() = 0;
+    // A record window of the observatory opened with this caption and these lines.
+    virtual void RecordsShown(std::string_view caption, const std::vector<std::string>& lines) = 0;
 };
 
 // For a game that nobody watches.
@@ -21,6 +25,7 @@ class NoPlayObserver final : public PlayObserver {
   public:
     void SceneShown(std::string_view) override {}
     void SavedByPlayer() override {}
+    void RecordsShown(std::string_view, const std::vector<std::string>&) override {}
 };
 
 }  // namespace zem

@@ -82,4 +82,11 @@ void TranscribingPlayObserver::SavedByPlayer() {
     transcript_.WriteLine("SAVE");
 }
 
+void TranscribingPlayObserver::RecordsShown(std::string_view caption,
+                                            const std::vector<std::string>& lines) {
+    transcript_.WriteLine(caption.empty() ? "RECORDS" : "RECORDS " + std::string(caption));
+    for (const std::string& line : lines)
+        transcript_.WriteLine("RECORD " + line);
+}
+
 }  // namespace zem

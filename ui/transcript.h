@@ -46,13 +46,16 @@ class TranscribingMusic final : public Music {
     TranscriptFile& transcript_;
 };
 
-// "SCENE name" when a scene comes into view, "SAVE" when the player saves with the Ctrl key.
+// "SCENE name" when a scene comes into view, "SAVE" when the player saves with the Ctrl key,
+// "RECORDS caption" ("RECORDS" without one) and a "RECORD line" per line when a record window
+// opens.
 class TranscribingPlayObserver final : public PlayObserver {
   public:
     explicit TranscribingPlayObserver(TranscriptFile& transcript);
 
     void SceneShown(std::string_view scene) override;
     void SavedByPlayer() override;
+    void RecordsShown(std::string_view caption, const std::vector<std::string>& lines) override;
 
   private:
     TranscriptFile& transcript_;

@@ -8,13 +8,19 @@
 
 namespace zem::testing {
 
-// Remembers what the windows reported, in order: "SCENE title", "SAVE".
+// Remembers what the windows reported, in order: "SCENE title", "SAVE", "RECORDS caption"
+// with a "RECORD line" for each line.
 class RecordingPlayObserver final : public PlayObserver {
   public:
     void SceneShown(std::string_view scene) override {
         reports.push_back("SCENE " + std::string(scene));
     }
     void SavedByPlayer() override { reports.push_back("SAVE"); }
+    void RecordsShown(std::string_view caption, const std::vector<std::string>& lines) override {
+        reports.push_back(caption.empty() ? "RECORDS" : "RECORDS " + std::string(caption));
+        for (const std::string& line : lines)
+            reports.push_back("RECORD " + line);
+    }
 
     std::vector<std::string> reports;
 };

@@ -117,7 +117,7 @@ TEST_F(RecordsTest, WithNothingObtainedTheItemRankingIsEmptyWithATotalOfZero) {
 
 class ItemRecordsTest : public RecordsTest {
   protected:
-    // Items 1..5 make up the list; item 6 has no number, so item 7 lies beyond its end.
+    // Items 1..5 and 7 exist; item 6 is an unused number.
     void SetUp() override {
         PutItem(1, "短剣", 1, 0);
         PutItem(2, "鍵", kUncollectedKind, 3);
@@ -141,14 +141,17 @@ TEST_F(ItemRecordsTest, TheItemRankingListsWhatWasObtainedMostFirst) {
 }
 
 TEST_F(ItemRecordsTest, TheItemListNumbersEveryCollectibleAndHidesTheUnknown) {
+    // The unused number 6 does not end the list: item 7 is listed fifth.
     const Records records = BuildRecords(game, RecordScreen::kItemList);
 
-    EXPECT_EQ(records.caption, "全４種中　　２種ＧＥＴ" + Blanks(6) + "残り２");
-    ASSERT_EQ(records.lines.size(), 4u);
+    EXPECT_EQ(records.caption, "全５種中　　３種ＧＥＴ" + Blanks(6) + "残り２");
+    ASSERT_EQ(records.lines.size(), 5u);
     EXPECT_EQ(records.lines[2], Blanks(2) + "３" + Blanks(1) + kUnknown + kUnknown + "小手" +
                                     Blanks(5) + Blanks(5) + "０");
     EXPECT_EQ(records.lines[3], Blanks(2) + "４" + Blanks(1) + "聖剣" + Blanks(16) + "聖剣？" +
                                     Blanks(15) + "武器" + Blanks(5) + Blanks(5) + "７");
+    const std::string fifth = Blanks(2) + "５" + Blanks(1) + "遠い宝";
+    EXPECT_EQ(records.lines[4].substr(0, fifth.size()), fifth);
 }
 
 TEST_F(RecordsTest, MonsterScreensRankTheDefeatedAndListEveryDefinedMonster) {

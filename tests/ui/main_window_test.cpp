@@ -12,6 +12,7 @@
 #include "tests/support/saved_game.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/modal_dialog_driver.h"
 #include "ui/list_ex.h"
 #include "ui/main_window.h"
 #include "ui/menu_panel.h"
@@ -477,6 +478,146 @@ INSTANTIATE_TEST_SUITE_P(
         MenuInput{"Escape", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Escape); }, false},
         MenuInput{"Down", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Down); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The inn, the shop, the temple and the observatory, driven through their lists.
+class TownPlacesTest : public MainWindowTest {
+  protected:
+    // A level-1 human fighter of the town party.
+    Character& Adventurer(int slot) {
+        Character& member = Recruit(slot);
+        member.level = 1;
+        member.classBit = 1;
+        member.race = 1;
+        member.stats[Stat::kVitality] = 10;
+        return member;
+    }
+    QString Guide(MainWindow& window) const {
+        return window.findChild<QLabel*>("lblGuide")->text();
+    }
+};
+
+TEST_F(TownPlacesTest, TheInnOffersTheNextGuestAfterEveryStay) {
+    Adventurer(3);
+    Adventurer(4);
+    MainWindow window(game, settings, observer);
+    window.show();
+    auto* party = window.findChild<ListEx*>("lstParty");
+    QListWidget& rooms = List(window, "lstINN");
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_T);
+    QTest::keyClick(party, Qt::Key_Return);
+    EXPECT_EQ(Guide(window), "いらっしゃいませ\nmember3　さん\nどの部屋に泊まりますか？");
+    EXPECT_EQ(window.focusWidget(), &rooms);
+    EXPECT_EQ(rooms.count(), 6);
+
+    QTest::keyClick(&rooms, Qt::Key_1);
+    noticesShown.push_back("NOTICE いぬごや|member3は\n寝苦しそうに眠っている・・・");
+    noticesShown.push_back("NOTICE ティアマト宿主|次のＬＶまであと１０００ポイントです");
+    EXPECT_EQ(game.roster()[3].daysSinceBirthday, 1);
+    EXPECT_EQ(SavedGame().roster[3].daysSinceBirthday, 1);
+    EXPECT_EQ(window.focusWidget(), party);
+    EXPECT_EQ(party->ListIndex(), 1);
+    EXPECT_FALSE(window.findChild<QWidget*>("fraINN")->isEnabled());
+
+    // Backing out of the rooms keeps the same guest selected.
+    QTest::keyClick(party, Qt::Key_Return);
+    QTest::keyClick(&rooms, Qt::Key_Escape);
+    EXPECT_EQ(window.focusWidget(), party);
+    EXPECT_EQ(party->ListIndex(), 1);
+    EXPECT_TRUE(Guide(window).startsWith("ようこそティアマトの宿へ"));
+}
+
+TEST_F(TownPlacesTest, TheShopLeadsFromServiceToCategoryToItemAndBack) {
+    Adventurer(3).gold = 100;
+    ItemDef& sword = *game.database.items.Find(5);
+    sword = ItemDef{};
+    sword.number = 5;
+    sword.name = "剣";
+    sword.kind = 1;
+    sword.price = 40;
+    sword.classMask = 1;
+    sword.raceMask = 1;
+    sword.sexMask = 3;
+    sword.alignmentMask = 7;
+    game.save.shopStock[5] = 1;
+    MainWindow window(game, settings, observer);
+    window.show();
+    auto* party = window.findChild<ListEx*>("lstParty");
+    auto* items = window.findChild<ListEx*>("lstShopItem");
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_M);
+    QTest::keyClick(party, Qt::Key_Return);
+    EXPECT_EQ(window.focusWidget(), &List(window, "lstShop"));
+    EXPECT_EQ(Guide(window), "いらっしゃい　member3　さん　今日は何のようだい？");
+
+    QTest::keyClick(&List(window, "lstShop"), Qt::Key_B);
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraBuy"});
+    QTest::keyClick(&List(window, "lstBuy"), Qt::Key_A);  // no armour in stock
+    noticesShown.push_back("NOTICE |その種類は在庫がありません");
+    EXPECT_EQ(window.focusWidget(), &List(window, "lstBuy"));
+    QTest::keyClick(&List(window, "lstBuy"), Qt::Key_W);
+    EXPECT_EQ(window.focusWidget(), items);
+    ASSERT_EQ(items->ListCount(), 1);
+    EXPECT_EQ(items->ItemData(0), 5);
+
+    // The last sword sold empties the list, and the services come back.
+    QTest::keyClick(items, Qt::Key_Return);
+    noticesShown.push_back("NOTICE |まいどありっ\nこれが最後の一つですよ");
+    EXPECT_EQ(game.roster()[3].items[1], 5);
+    EXPECT_EQ(window.focusWidget(), &List(window, "lstShop"));
+    EXPECT_EQ(Guide(window), "いらっしゃい member3　さん   今日はどのようなご用件で？");
+
+    // Selling lists the sword; Escape goes back to the services, L to the customers.
+    QTest::keyClick(&List(window, "lstShop"), Qt::Key_S);
+    EXPECT_EQ(window.focusWidget(), items);
+    EXPECT_EQ(items->ItemData(0), 1);
+    QTest::keyClick(items, Qt::Key_Escape);
+    EXPECT_EQ(window.focusWidget(), &List(window, "lstShop"));
+    QTest::keyClick(&List(window, "lstShop"), Qt::Key_L);
+    EXPECT_EQ(window.focusWidget(), party);
+    QTest::keyClick(party, Qt::Key_Escape);
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    EXPECT_EQ(music.scenes.back(), MusicScene::kTown);
+}
+
+TEST_F(TownPlacesTest, TheTempleClosesWhenNobodyIsLeftToCure) {
+    Adventurer(3).gold = 300;
+    Character& dead = Adventurer(4);
+    dead.conditions = Condition::kDead;
+    dead.maxHp = 9;
+    game.random.Script({0.5});  // the raising die shows 6 of 10
+    MainWindow window(game, settings, observer);
+    window.show();
+    auto* party = window.findChild<ListEx*>("lstParty");
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_A);
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraTemple"});
+    EXPECT_EQ(List(window, "lstTemple").count(), 1);
+
+    QTest::keyClick(&List(window, "lstTemple"), Qt::Key_Return);
+    EXPECT_EQ(Guide(window), "誰が助けますか？\n選んでください");
+    EXPECT_EQ(window.focusWidget(), party);
+    QTest::keyClick(party, Qt::Key_Return);  // the living member pays
+    noticesShown.push_back("NOTICE |回復した");
+    EXPECT_EQ(game.roster()[3].gold, 50);
+    EXPECT_EQ(game.roster()[4].hp, 9);
+    EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    EXPECT_EQ(music.scenes.back(), MusicScene::kTown);
+}
+
+TEST_F(TownPlacesTest, TheObservatoryShowsARecordInItsOwnWindow) {
+    Adventurer(3);
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_B);
+    EXPECT_EQ(List(window, "lstRank").count(), 11);
+    testing::WhenTheDialogShows([](QWidget& dialog, QWidget& focus) {
+        EXPECT_EQ(dialog.objectName(), "fdlgRank");
+        EXPECT_EQ(focus.objectName(), "lstRanking");
+        EXPECT_EQ(static_cast<ListEx&>(focus).ListCount(), 1);
+        QTest::keyClick(&focus, Qt::Key_Escape);
+    });
+    QTest::keyClick(&List(window, "lstRank"), Qt::Key_L);
+    EXPECT_EQ(std::count(observer.reports.begin(), observer.reports.end(), "RECORDS"), 1);
+    EXPECT_EQ(window.focusWidget(), &List(window, "lstRank"));
+}
 
 }  // namespace
 }  // namespace zem

@@ -23,9 +23,9 @@ using testing::TempFolder;
 // Every scene panel of the main window, at a small and a large window size, stands wholly inside
 // the window and shows every line of its menu. A new panel fails here until it is listed.
 TEST(ScreensTest, EveryScenePanelFitsTheWindowAtTwoSizes) {
-    const QStringList known = {"fraVorlaine", "fraEdgeOfTowm",     "fraGilgamesh",
-                               "fraINN",      "fraShop",           "fraTemple",
-                               "fraRank",     "fraProvingGrounds", "fraMaze"};
+    const QStringList known = {"fraVorlaine", "fraEdgeOfTowm", "fraGilgamesh", "fraINN",
+                               "fraShop",     "fraTemple",     "fraRank",      "fraProvingGrounds",
+                               "fraMaze",     "fraBuy"};
     TempFolder folder;
     ScriptedUi ui;
     RecordingMusic music;
