@@ -20,43 +20,39 @@ QStringList RoomLines() {
 
 }  // namespace
 
-InnScreen::InnScreen(QWidget* window, Game& game, PartyPanel& party, QLabel& guide,
-                     PlayObserver& observer)
+InnScreen::InnScreen(QWidget* window, const TownPlace& town)
     : QObject(window),
-      game_(game),
-      party_(party),
-      guide_(guide),
-      observer_(observer),
+      town_(town),
       rooms_(new MenuPanel(window, "fraINN", "lstINN", RoomLines(), kInnRooms)) {
     connect(rooms_, &MenuPanel::LineChosen, this, &InnScreen::RoomChosen);
 }
 
 void InnScreen::Open() {
     rooms_->Open();
-    observer_.SceneShown("inn");
-    guide_.show();
+    town_.observer.SceneShown("inn");
+    town_.guide.show();
     ChooseGuest(0);
 }
 
 void InnScreen::ChooseGuest(int row) {
     rooms_->setEnabled(false);
-    guide_.setText(ToQString(InnGreeting()));
-    party_.PickMember(row);
+    town_.guide.setText(ToQString(InnGreeting()));
+    town_.party.PickMember(row);
 }
 
 void InnScreen::GuestChosen(int rosterSlot) {
-    const Character& guest = game_.roster()[static_cast<std::size_t>(rosterSlot)];
-    if (!MayStayAtInn(game_, guest))
+    const Character& guest = town_.game.roster()[static_cast<std::size_t>(rosterSlot)];
+    if (!MayStayAtInn(town_.game, guest))
         return;
     guestSlot_ = rosterSlot;
-    guide_.setText(ToQString(InnRoomPrompt(guest)));
-    party_.EndPick();
+    town_.guide.setText(ToQString(InnRoomPrompt(guest)));
+    town_.party.EndPick();
     rooms_->Open();
 }
 
 int InnScreen::GuestRow() const {
-    for (int member = 1; member <= game_.party.count; ++member) {
-        if (game_.party.members[static_cast<std::size_t>(member)] == guestSlot_)
+    for (int member = 1; member <= town_.game.party.count; ++member) {
+        if (town_.game.party.members[static_cast<std::size_t>(member)] == guestSlot_)
             return member - 1;
     }
     return -1;
@@ -67,14 +63,14 @@ void InnScreen::RoomChosen(int row) {
         ChooseGuest(GuestRow());
         return;
     }
-    const InnStay stay = StayAtInn(game_, guestSlot_, row + 1);
-    party_.Refresh();
+    const InnStay stay = StayAtInn(town_.game, guestSlot_, row + 1);
+    town_.party.Refresh();
     switch (stay) {
         case InnStay::kNone:
             ChooseGuest(GuestRow());
             break;
         case InnStay::kStayed:
-            ChooseGuest(game_.party.count > 0 ? (GuestRow() + 1) % game_.party.count : 0);
+            ChooseGuest(town_.game.party.count > 0 ? (GuestRow() + 1) % town_.game.party.count : 0);
             break;
         case InnStay::kGuestGone:
             ChooseGuest(0);
@@ -86,9 +82,9 @@ void InnScreen::RoomChosen(int row) {
 }
 
 void InnScreen::Leave() {
-    party_.EndPick();
+    town_.party.EndPick();
     rooms_->hide();
-    guide_.hide();
+    town_.guide.hide();
     guestSlot_ = 0;
     emit Left();
 }

@@ -2,16 +2,13 @@
 
 #include <QObject>
 
-#include "game/game.h"
-#include "ui/play_observer.h"
+#include "ui/town_place.h"
 
-class QLabel;
 class QWidget;
 
 namespace zem {
 
 class MenuPanel;
-class PartyPanel;
 
 // The inn: the party list picks a guest, the room list fraINN (lstINN) a room. After every stay
 // the next member is offered, so a whole party goes to bed by pressing Enter again and again.
@@ -19,10 +16,8 @@ class InnScreen final : public QObject {
     Q_OBJECT
 
   public:
-    // The room panel is a child of `window`; the party list and the guide label are the main
-    // window's.
-    InnScreen(QWidget* window, Game& game, PartyPanel& party, QLabel& guide,
-              PlayObserver& observer);
+    // The panels are children of `window`.
+    InnScreen(QWidget* window, const TownPlace& town);
 
     MenuPanel& Panel() { return *rooms_; }
     // Comes in with the rooms waiting and the party list picking the first guest (the caller has
@@ -44,10 +39,7 @@ class InnScreen final : public QObject {
     // Where the guest stands in the marching order now, or -1.
     int GuestRow() const;
 
-    Game& game_;
-    PartyPanel& party_;
-    QLabel& guide_;
-    PlayObserver& observer_;
+    TownPlace town_;
     MenuPanel* rooms_;
     int guestSlot_ = 0;
 };

@@ -63,13 +63,9 @@ QString ChooseItemPrompt(const Game& game, const char* question) {
 
 }  // namespace
 
-ShopScreen::ShopScreen(QWidget* window, Game& game, PartyPanel& party, QLabel& guide,
-                       PlayObserver& observer)
+ShopScreen::ShopScreen(QWidget* window, const TownPlace& town)
     : QObject(window),
-      game_(game),
-      party_(party),
-      guide_(guide),
-      observer_(observer),
+      town_(town),
       services_(new MenuPanel(window, "fraShop", "lstShop", kServiceLines, ServiceLine::kLeave)),
       categories_(new MenuPanel(window, "fraBuy", "lstBuy", CategoryLines(),
                                 static_cast<int>(kCategories.size()))),
@@ -87,13 +83,13 @@ void ShopScreen::Layout(const QRect& area) {
 }
 
 Character& ShopScreen::Customer() {
-    return game_.roster()[static_cast<std::size_t>(customerSlot_)];
+    return town_.game.roster()[static_cast<std::size_t>(customerSlot_)];
 }
 
 void ShopScreen::Open() {
     services_->Open();
-    observer_.SceneShown("shop");
-    guide_.show();
+    town_.observer.SceneShown("shop");
+    town_.guide.show();
     ChooseCustomer();
 }
 
@@ -102,22 +98,22 @@ void ShopScreen::ChooseCustomer() {
     items_->hide();
     services_->show();
     services_->setEnabled(false);
-    guide_.setText(kShopGuide);
-    party_.PickMember();
+    town_.guide.setText(kShopGuide);
+    town_.party.PickMember();
 }
 
 void ShopScreen::CustomerChosen(int rosterSlot) {
     customerSlot_ = rosterSlot;
-    guide_.setText(ToQString(ShopWelcome(Customer())));
-    party_.EndPick();
+    town_.guide.setText(ToQString(ShopWelcome(Customer())));
+    town_.party.EndPick();
     services_->Open();
 }
 
 void ShopScreen::BackToServices() {
     categories_->hide();
     items_->hide();
-    party_.Refresh();
-    guide_.setText(ToQString(ShopServiceGreeting(Customer())));
+    town_.party.Refresh();
+    town_.guide.setText(ToQString(ShopServiceGreeting(Customer())));
     services_->Open();
 }
 
@@ -136,7 +132,7 @@ void ShopScreen::ServiceChosen(int row) {
             StartIdentifying();
             break;
         case ServiceLine::kCollectGold:
-            CollectPartyGold(game_, customerSlot_);
+            CollectPartyGold(town_.game, customerSlot_);
             BackToServices();
             break;
         case ServiceLine::kLeave:
@@ -148,7 +144,7 @@ void ShopScreen::ServiceChosen(int row) {
 }
 
 void ShopScreen::StartBuying() {
-    guide_.setText(ToQString(ShopBuyPrompt(Customer())));
+    town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
     services_->hide();
     items_->hide();
     categories_->Open();
@@ -162,7 +158,7 @@ void ShopScreen::CategoryChosen(int row) {
     categoryRow_ = row;
     kind_ = kCategories[static_cast<std::size_t>(row)].kind;
     if (!StartDeal(Deal::kBuy)) {
-        game_.ui.Notice("", "その種類は在庫がありません");
+        town_.game.ui.Notice("", "その種類は在庫がありません");
         return;
     }
     categories_->hide();
@@ -171,7 +167,7 @@ void ShopScreen::CategoryChosen(int row) {
 
 void ShopScreen::StartSelling() {
     if (!StartDeal(Deal::kSell)) {
-        game_.ui.Notice("", "アンタ，売れるもの何も持ってないよ");
+        town_.game.ui.Notice("", "アンタ，売れるもの何も持ってないよ");
         return;
     }
     ShowItems(kSellPrompt);
@@ -179,19 +175,19 @@ void ShopScreen::StartSelling() {
 
 void ShopScreen::StartLiftingCurses() {
     if (!StartDeal(Deal::kLiftCurse)) {
-        NoCurseToLift(game_, customerSlot_);
+        NoCurseToLift(town_.game, customerSlot_);
         BackToServices();
         return;
     }
-    ShowItems(ChooseItemPrompt(game_, "どの呪いを解きますか？"));
+    ShowItems(ChooseItemPrompt(town_.game, "どの呪いを解きますか？"));
 }
 
 void ShopScreen::StartIdentifying() {
     if (!StartDeal(Deal::kIdentify)) {
-        game_.ui.Notice("", "どれも識別されてるよ");
+        town_.game.ui.Notice("", "どれも識別されてるよ");
         return;
     }
-    ShowItems(ChooseItemPrompt(game_, "どれを識別しますか？"));
+    ShowItems(ChooseItemPrompt(town_.game, "どれを識別しますか？"));
 }
 
 bool ShopScreen::StartDeal(Deal deal) {
@@ -204,16 +200,16 @@ bool ShopScreen::FillItems() {
     const Character& customer = Customer();
     switch (deal_) {
         case Deal::kBuy:
-            items_->Fill(ShopStockLines(game_, customer, kind_));
+            items_->Fill(ShopStockLines(town_.game, customer, kind_));
             break;
         case Deal::kSell:
-            items_->Fill(SaleLines(game_, customer));
+            items_->Fill(SaleLines(town_.game, customer));
             break;
         case Deal::kLiftCurse:
-            items_->Fill(CursedLines(game_, customer));
+            items_->Fill(CursedLines(town_.game, customer));
             break;
         case Deal::kIdentify:
-            items_->Fill(UnidentifiedLines(game_, customer));
+            items_->Fill(UnidentifiedLines(town_.game, customer));
             break;
     }
     return items_->List().ListCount() > 0;
@@ -221,34 +217,34 @@ bool ShopScreen::FillItems() {
 
 void ShopScreen::ShowItems(const QString& prompt) {
     services_->hide();
-    guide_.setText(prompt);
+    town_.guide.setText(prompt);
     items_->Open();
 }
 
 void ShopScreen::ItemChosen(int value) {
     switch (deal_) {
         case Deal::kBuy:
-            BuyItem(game_, customerSlot_, value);
-            guide_.setText(ToQString(ShopBuyPrompt(Customer())));
+            BuyItem(town_.game, customerSlot_, value);
+            town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
             break;
         case Deal::kSell:
-            SellItem(game_, customerSlot_, value);
+            SellItem(town_.game, customerSlot_, value);
             break;
         case Deal::kLiftCurse:
-            LiftCurse(game_, customerSlot_, value);
+            LiftCurse(town_.game, customerSlot_, value);
             break;
         case Deal::kIdentify:
-            IdentifyAtShop(game_, customerSlot_, value);
+            IdentifyAtShop(town_.game, customerSlot_, value);
             break;
     }
-    party_.Refresh();
+    town_.party.Refresh();
     if (FillItems()) {
         items_->Open();
         return;
     }
     // A list emptied by the deal ends the deal; the last curse lifted is told like an empty list.
     if (deal_ == Deal::kLiftCurse)
-        NoCurseToLift(game_, customerSlot_);
+        NoCurseToLift(town_.game, customerSlot_);
     BackToServices();
 }
 
@@ -263,11 +259,11 @@ void ShopScreen::ItemListBackedOut() {
 }
 
 void ShopScreen::Leave() {
-    party_.EndPick();
+    town_.party.EndPick();
     services_->hide();
     categories_->hide();
     items_->hide();
-    guide_.hide();
+    town_.guide.hide();
     customerSlot_ = 0;
     emit Left();
 }

@@ -3,17 +3,14 @@
 #include <QObject>
 #include <QRect>
 
-#include "game/game.h"
-#include "ui/play_observer.h"
+#include "ui/town_place.h"
 
-class QLabel;
 class QWidget;
 
 namespace zem {
 
 class ListPanel;
 class MenuPanel;
-class PartyPanel;
 
 // The shop serves one party member at a time: the party list picks the customer, the service menu
 // fraShop (lstShop) what to do, the category menu fraBuy (lstBuy) what kind of goods to look at,
@@ -22,10 +19,8 @@ class ShopScreen final : public QObject {
     Q_OBJECT
 
   public:
-    // The panels are children of `window`; the party list and the guide label are the main
-    // window's.
-    ShopScreen(QWidget* window, Game& game, PartyPanel& party, QLabel& guide,
-               PlayObserver& observer);
+    // The panels are children of `window`.
+    ShopScreen(QWidget* window, const TownPlace& town);
 
     // Comes in with the party list picking the customer (the caller has let the party in and
     // played the music).
@@ -62,10 +57,7 @@ class ShopScreen final : public QObject {
     void ChooseCustomer();
     Character& Customer();
 
-    Game& game_;
-    PartyPanel& party_;
-    QLabel& guide_;
-    PlayObserver& observer_;
+    TownPlace town_;
     MenuPanel* services_;
     MenuPanel* categories_;
     ListPanel* items_;

@@ -18,29 +18,25 @@ const QString kPayerPrompt = "誰が助けますか？\n選んでください";
 
 }  // namespace
 
-TempleScreen::TempleScreen(QWidget* window, Game& game, PartyPanel& party, QLabel& guide,
-                           PlayObserver& observer)
+TempleScreen::TempleScreen(QWidget* window, const TownPlace& town)
     : QObject(window),
-      game_(game),
-      party_(party),
-      guide_(guide),
-      observer_(observer),
+      town_(town),
       patientList_(new MenuPanel(window, "fraTemple", "lstTemple", {}, -1)) {
     connect(patientList_, &MenuPanel::LineChosen, this, &TempleScreen::PatientChosen);
     connect(patientList_, &MenuPanel::BackedOut, this, &TempleScreen::Leave);
 }
 
 bool TempleScreen::Open() {
-    if (!EnterTemple(game_))
+    if (!EnterTemple(town_.game))
         return false;
-    observer_.SceneShown("temple");
-    guide_.show();
+    town_.observer.SceneShown("temple");
+    town_.guide.show();
     ShowPatients();
     return true;
 }
 
 void TempleScreen::ShowPatients() {
-    patients_ = TemplePatients(game_);
+    patients_ = TemplePatients(town_.game);
     if (patients_.empty()) {
         Leave();
         return;
@@ -49,7 +45,7 @@ void TempleScreen::ShowPatients() {
     list.clear();
     for (const TemplePatient& patient : patients_)
         list.addItem(ToQString(patient.line));
-    guide_.setText(kTempleGuide);
+    town_.guide.setText(kTempleGuide);
     patientList_->Open();
 }
 
@@ -57,30 +53,30 @@ void TempleScreen::PatientChosen(int row) {
     if (row < 0 || row >= static_cast<int>(patients_.size()))
         return;
     patientRow_ = row;
-    guide_.setText(kPayerPrompt);
+    town_.guide.setText(kPayerPrompt);
     patientList_->setEnabled(false);
-    party_.PickMember();
+    town_.party.PickMember();
 }
 
 void TempleScreen::PayerChosen(int rosterSlot) {
-    TreatPatient(game_, patients_[static_cast<std::size_t>(patientRow_)], rosterSlot);
-    party_.EndPick();
-    party_.Refresh();
+    TreatPatient(town_.game, patients_[static_cast<std::size_t>(patientRow_)], rosterSlot);
+    town_.party.EndPick();
+    town_.party.Refresh();
     ShowPatients();
 }
 
 void TempleScreen::PayerCancelled() {
-    party_.EndPick();
+    town_.party.EndPick();
     patientList_->Open();
     patientList_->List().setCurrentRow(patientRow_);
-    guide_.setText(kTempleGuide);
+    town_.guide.setText(kTempleGuide);
 }
 
 void TempleScreen::Leave() {
-    party_.EndPick();
+    town_.party.EndPick();
     patientList_->hide();
-    guide_.clear();
-    guide_.hide();
+    town_.guide.clear();
+    town_.guide.hide();
     emit Left();
 }
 

@@ -3,17 +3,14 @@
 #include <QObject>
 #include <vector>
 
-#include "game/game.h"
 #include "town/temple_patients.h"
-#include "ui/play_observer.h"
+#include "ui/town_place.h"
 
-class QLabel;
 class QWidget;
 
 namespace zem {
 
 class MenuPanel;
-class PartyPanel;
 
 // The temple: the patient list fraTemple (lstTemple) picks who is to be cured, the party list who
 // pays. It closes by itself when nobody is left to cure.
@@ -21,10 +18,8 @@ class TempleScreen final : public QObject {
     Q_OBJECT
 
   public:
-    // The patient panel is a child of `window`; the party list and the guide label are the main
-    // window's.
-    TempleScreen(QWidget* window, Game& game, PartyPanel& party, QLabel& guide,
-                 PlayObserver& observer);
+    // The panels are children of `window`.
+    TempleScreen(QWidget* window, const TownPlace& town);
 
     MenuPanel& Panel() { return *patientList_; }
     // Lists the patients; false, with the castle's notice, when there are none.
@@ -44,10 +39,7 @@ class TempleScreen final : public QObject {
     void ShowPatients();
     void Leave();
 
-    Game& game_;
-    PartyPanel& party_;
-    QLabel& guide_;
-    PlayObserver& observer_;
+    TownPlace town_;
     MenuPanel* patientList_;
     std::vector<TemplePatient> patients_;
     int patientRow_ = 0;
