@@ -257,7 +257,6 @@ void MainWindow::EnterShop() {
 }
 
 void MainWindow::EnterTemple() {
-    HidePanelsBut(castle_);
     if (!temple_->Open())
         return;
     castle_->hide();
