@@ -10,10 +10,10 @@
 #include "app/start_up.h"
 #include "app/termination_signals.h"
 #include "config/music.h"
-#include "ui/game_look.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_ui.h"
 #include "ui/transcript.h"
+#include "ui/widgets/game_look.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "config/settings_store.h"
 #include "game/game.h"
-#include "ui/logical_scale.h"
 #include "ui/play_observer.h"
+#include "ui/widgets/logical_scale.h"
 
 class QLabel;
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "game/party_panel.h"
-#include "ui/ct_panel.h"
-#include "ui/list_ex.h"
+#include "game/party_panel_rows.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/ct_panel.h"
+#include "ui/widgets/list_ex.h"
 
 namespace zem {
 namespace {

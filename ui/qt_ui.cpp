@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "ui/qt_text.h"
-#include "ui/selection_box.h"
-#include "ui/skill_window.h"
+#include "ui/widgets/selection_box.h"
+#include "ui/windows/skill_window.h"
 
 namespace zem {
 namespace {

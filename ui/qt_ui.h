@@ -6,8 +6,8 @@
 
 #include "game/game.h"
 #include "game/ui.h"
-#include "ui/message_dialog.h"
 #include "ui/play_observer.h"
+#include "ui/widgets/message_dialog.h"
 
 namespace zem {
 

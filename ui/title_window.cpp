@@ -5,8 +5,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "ui/game_look.h"
 #include "ui/version_text.h"
+#include "ui/widgets/game_look.h"
 
 namespace zem {
 namespace {

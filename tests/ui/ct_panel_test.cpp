@@ -1,4 +1,4 @@
-#include "ui/ct_panel.h"
+#include "ui/widgets/ct_panel.h"
 
 #include <gtest/gtest.h>
 

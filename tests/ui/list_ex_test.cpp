@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/support/recording_canvas.h"
-#include "ui/list_ex.h"
-#include "ui/list_ex_keys.h"
+#include "ui/widgets/list_ex.h"
+#include "ui/widgets/list_ex_keys.h"
 
 namespace zem {
 namespace {

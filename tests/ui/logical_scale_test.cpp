@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/logical_scale.h"
+#include "ui/widgets/logical_scale.h"
 
 namespace zem {
 namespace {

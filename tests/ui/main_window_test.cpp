@@ -13,9 +13,9 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/list_ex.h"
 #include "ui/main_window.h"
-#include "ui/menu_panel.h"
+#include "ui/widgets/list_ex.h"
+#include "ui/widgets/menu_panel.h"
 
 namespace zem {
 namespace {

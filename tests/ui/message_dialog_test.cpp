@@ -1,4 +1,4 @@
-#include "ui/message_dialog.h"
+#include "ui/widgets/message_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/ct_panel.h"
+#include "ui/widgets/ct_panel.h"
 
 namespace zem {
 namespace {

@@ -7,8 +7,8 @@
 #include "tests/support/recording_music.h"
 #include "tests/support/roster_fixture.h"
 #include "tests/support/scripted_ui.h"
-#include "ui/list_ex.h"
-#include "ui/party_order_panel.h"
+#include "ui/maze/party_order_panel.h"
+#include "ui/widgets/list_ex.h"
 
 namespace zem {
 namespace {

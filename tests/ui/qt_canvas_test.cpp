@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt_canvas.h"
+#include "ui/widgets/qt_canvas.h"
 
 namespace zem {
 namespace {

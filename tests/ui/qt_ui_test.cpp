@@ -11,7 +11,7 @@
 #include "tests/support/recording_play_observer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/ct_panel.h"
+#include "ui/widgets/ct_panel.h"
 
 namespace zem {
 namespace {

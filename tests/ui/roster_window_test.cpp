@@ -11,8 +11,8 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/roster_window.h"
-#include "ui/skill_window.h"
+#include "ui/windows/roster_window.h"
+#include "ui/windows/skill_window.h"
 
 namespace zem {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
-#include "ui/menu_panel.h"
+#include "ui/widgets/menu_panel.h"
 
 namespace zem {
 namespace {

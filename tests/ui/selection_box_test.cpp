@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/list_ex.h"
-#include "ui/selection_box.h"
+#include "ui/widgets/list_ex.h"
+#include "ui/widgets/selection_box.h"
 
 namespace zem {
 namespace {

@@ -10,8 +10,8 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/list_ex.h"
-#include "ui/status_window.h"
+#include "ui/widgets/list_ex.h"
+#include "ui/windows/status_window.h"
 
 namespace zem {
 namespace {

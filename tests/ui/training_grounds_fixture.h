@@ -16,8 +16,8 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/captioned_list.h"
-#include "ui/training_grounds.h"
+#include "ui/town/training_grounds.h"
+#include "ui/widgets/captioned_list.h"
 
 namespace zem::testing {
 

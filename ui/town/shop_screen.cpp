@@ -1,0 +1,271 @@
+#include "ui/town/shop_screen.h"
+
+#include <QLabel>
+#include <array>
+
+#include "town/shop.h"
+#include "ui/party_panel.h"
+#include "ui/qt_text.h"
+#include "ui/widgets/list_ex.h"
+#include "ui/widgets/list_panel.h"
+#include "ui/widgets/menu_panel.h"
+
+namespace zem {
+namespace {
+
+namespace ServiceLine {
+enum { kBuy, kSell, kLiftCurse, kIdentify, kCollectGold, kLeave };
+}
+const QStringList kServiceLines = {
+    "B)買 う",          "S)売 る", "D)呪 い を 解 く", "I)識 別 す る", "P)お 金 を 集 め る",
+    "L)店 か ら 出 る",
+};
+
+// The category lines and the item kind each lists; the last line leads back.
+struct Category {
+    const char* line;
+    int kind;
+};
+constexpr std::array<Category, 11> kCategories{{
+    {"W)武　器", 1},
+    {"A)鎧", 3},
+    {"S)盾", 2},
+    {"H)兜", 6},
+    {"G)小　手", 4},
+    {"B)靴", 5},
+    {"C)ア　ク　セ　サ　リ", 7},
+    {"M)楽　器", 9},
+    {"O)護　符　・　宝　珠", 12},
+    {"T)マ　テ　リ　ア　ル", 10},
+    {"I)そ　の　他", 8},
+}};
+const char* const kBackLine = "L)戻　る";
+
+QStringList CategoryLines() {
+    QStringList lines;
+    for (const Category& category : kCategories)
+        lines << category.line;
+    lines << kBackLine;
+    return lines;
+}
+
+const QString kShopGuide =
+    "マルドゥーク商店\n誰が入りますか？ 番号を選んで下さい\n\nＥＳＣ or ＢＳで抜ける";
+const QString kSellPrompt = "何を売ってくれますか？\nＥｎｔｅｒで売却  Ｅｓｃ or ＢＳで抜ける";
+// The closing line of the uncurse and identify prompts, a numbered text of the content.
+constexpr int kChooseItemHintMessage = 3025;
+const char* const kChooseItemHint = "\nＥｎｔｅｒで決定  Ｅｓｃ or ＢＳで抜ける";
+
+QString ChooseItemPrompt(const Game& game, const char* question) {
+    const std::string_view hint = game.messages.Text(kChooseItemHintMessage);
+    return QString(question) + ToQString(hint.empty() ? std::string_view(kChooseItemHint) : hint);
+}
+
+}  // namespace
+
+ShopScreen::ShopScreen(QWidget* window, const TownPlace& town)
+    : QObject(window),
+      town_(town),
+      services_(new MenuPanel(window, "fraShop", "lstShop", kServiceLines, ServiceLine::kLeave)),
+      categories_(new MenuPanel(window, "fraBuy", "lstBuy", CategoryLines(),
+                                static_cast<int>(kCategories.size()))),
+      items_(new ListPanel(window, "fraShopItem", "lstShopItem")) {
+    connect(services_, &MenuPanel::LineChosen, this, &ShopScreen::ServiceChosen);
+    connect(categories_, &MenuPanel::LineChosen, this, &ShopScreen::CategoryChosen);
+    connect(items_, &ListPanel::Chosen, this, &ShopScreen::ItemChosen);
+    connect(items_, &ListPanel::BackedOut, this, &ShopScreen::ItemListBackedOut);
+}
+
+void ShopScreen::Layout(const QRect& area) {
+    services_->setGeometry(area);
+    categories_->setGeometry(area);
+    items_->setGeometry(area);
+}
+
+Character& ShopScreen::Customer() {
+    return town_.game.roster()[static_cast<std::size_t>(customerSlot_)];
+}
+
+void ShopScreen::Open() {
+    services_->Open();
+    town_.observer.SceneShown("shop");
+    town_.guide.show();
+    ChooseCustomer();
+}
+
+void ShopScreen::ChooseCustomer() {
+    categories_->hide();
+    items_->hide();
+    services_->show();
+    services_->setEnabled(false);
+    town_.guide.setText(kShopGuide);
+    town_.party.PickMember();
+}
+
+void ShopScreen::CustomerChosen(int rosterSlot) {
+    customerSlot_ = rosterSlot;
+    town_.guide.setText(ToQString(ShopWelcome(Customer())));
+    town_.party.EndPick();
+    services_->Open();
+}
+
+void ShopScreen::BackToServices() {
+    categories_->hide();
+    items_->hide();
+    town_.party.Refresh();
+    town_.guide.setText(ToQString(ShopServiceGreeting(Customer())));
+    services_->Open();
+}
+
+void ShopScreen::ServiceChosen(int row) {
+    switch (row) {
+        case ServiceLine::kBuy:
+            StartBuying();
+            break;
+        case ServiceLine::kSell:
+            StartSelling();
+            break;
+        case ServiceLine::kLiftCurse:
+            StartLiftingCurses();
+            break;
+        case ServiceLine::kIdentify:
+            StartIdentifying();
+            break;
+        case ServiceLine::kCollectGold:
+            CollectPartyGold(town_.game, customerSlot_);
+            BackToServices();
+            break;
+        case ServiceLine::kLeave:
+            ChooseCustomer();
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopScreen::StartBuying() {
+    town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
+    services_->hide();
+    items_->hide();
+    categories_->Open();
+}
+
+void ShopScreen::CategoryChosen(int row) {
+    if (row < 0 || row >= static_cast<int>(kCategories.size())) {
+        BackToServices();
+        return;
+    }
+    categoryRow_ = row;
+    kind_ = kCategories[static_cast<std::size_t>(row)].kind;
+    if (!StartDeal(Deal::kBuy)) {
+        town_.game.ui.Notice("", "その種類は在庫がありません");
+        return;
+    }
+    categories_->hide();
+    ShowItems(ToQString(ShopBuyPrompt(Customer())));
+}
+
+void ShopScreen::StartSelling() {
+    if (!StartDeal(Deal::kSell)) {
+        town_.game.ui.Notice("", "アンタ，売れるもの何も持ってないよ");
+        return;
+    }
+    ShowItems(kSellPrompt);
+}
+
+void ShopScreen::StartLiftingCurses() {
+    if (!StartDeal(Deal::kLiftCurse)) {
+        NoCurseToLift(town_.game, customerSlot_);
+        BackToServices();
+        return;
+    }
+    ShowItems(ChooseItemPrompt(town_.game, "どの呪いを解きますか？"));
+}
+
+void ShopScreen::StartIdentifying() {
+    if (!StartDeal(Deal::kIdentify)) {
+        town_.game.ui.Notice("", "どれも識別されてるよ");
+        return;
+    }
+    ShowItems(ChooseItemPrompt(town_.game, "どれを識別しますか？"));
+}
+
+bool ShopScreen::StartDeal(Deal deal) {
+    deal_ = deal;
+    items_->List().SetListIndex(-1);
+    return FillItems();
+}
+
+bool ShopScreen::FillItems() {
+    const Character& customer = Customer();
+    switch (deal_) {
+        case Deal::kBuy:
+            items_->Fill(ShopStockLines(town_.game, customer, kind_));
+            break;
+        case Deal::kSell:
+            items_->Fill(SaleLines(town_.game, customer));
+            break;
+        case Deal::kLiftCurse:
+            items_->Fill(CursedLines(town_.game, customer));
+            break;
+        case Deal::kIdentify:
+            items_->Fill(UnidentifiedLines(town_.game, customer));
+            break;
+    }
+    return items_->List().ListCount() > 0;
+}
+
+void ShopScreen::ShowItems(const QString& prompt) {
+    services_->hide();
+    town_.guide.setText(prompt);
+    items_->Open();
+}
+
+void ShopScreen::ItemChosen(int value) {
+    switch (deal_) {
+        case Deal::kBuy:
+            BuyItem(town_.game, customerSlot_, value);
+            town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
+            break;
+        case Deal::kSell:
+            SellItem(town_.game, customerSlot_, value);
+            break;
+        case Deal::kLiftCurse:
+            LiftCurse(town_.game, customerSlot_, value);
+            break;
+        case Deal::kIdentify:
+            IdentifyAtShop(town_.game, customerSlot_, value);
+            break;
+    }
+    town_.party.Refresh();
+    if (FillItems()) {
+        items_->Open();
+        return;
+    }
+    // A list emptied by the deal ends the deal; the last curse lifted is told like an empty list.
+    if (deal_ == Deal::kLiftCurse)
+        NoCurseToLift(town_.game, customerSlot_);
+    BackToServices();
+}
+
+void ShopScreen::ItemListBackedOut() {
+    items_->hide();
+    if (deal_ == Deal::kBuy) {
+        categories_->Open();
+        categories_->List().setCurrentRow(categoryRow_);
+        return;
+    }
+    BackToServices();
+}
+
+void ShopScreen::Leave() {
+    town_.party.EndPick();
+    services_->hide();
+    categories_->hide();
+    items_->hide();
+    town_.guide.hide();
+    customerSlot_ = 0;
+    emit Left();
+}
+
+}  // namespace zem

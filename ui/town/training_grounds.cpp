@@ -1,0 +1,201 @@
+#include "ui/town/training_grounds.h"
+
+#include <QListWidget>
+
+#include "core/code_tables.h"
+#include "game/roster_rules.h"
+#include "items/status_sheet.h"
+#include "town/training_grounds.h"
+#include "ui/town/character_maker.h"
+#include "ui/widgets/captioned_list.h"
+#include "ui/widgets/menu_panel.h"
+#include "ui/windows/roster_window.h"
+#include "ui/windows/status_window.h"
+
+namespace zem {
+namespace {
+
+namespace Line {
+enum { kCreate, kView, kDelete, kRosterOrder, kRename, kClassChange, kLeave };
+}
+const QStringList kLines = {
+    "C)キ ャ ラ ク タ ー を 作 る",
+    "I)キ ャ ラ ク タ ー を 見 る",
+    "D)キ ャ ラ ク タ ー を 消 す",
+    "R)並び替える",
+    "N)名 前 を 変 え る",
+    "G)職 業 を 変 え る ",
+    "L)町 外 れ",
+};
+
+const char* const kNobody = "キャラクターはいません";
+constexpr int kStopLine = 0;  // the value of "止める" in the class-change list
+
+// The roster slot of the character called exactly `name`, 0 for none.
+int SlotNamed(const Game& game, const std::string& name) {
+    for (const int slot : RosterListing(game, RosterMode::kView)) {
+        if (game.roster()[slot].name == name)
+            return slot;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TrainingGrounds::TrainingGrounds(QWidget* window, Game& game, PlayObserver& observer)
+    : QObject(window),
+      window_(window),
+      game_(game),
+      observer_(observer),
+      menu_(new MenuPanel(window, "fraProvingGrounds", "lstProvingGrounds", kLines, Line::kLeave)),
+      maker_(new CharacterMaker(window, game)),
+      fraClassChange_(new CaptionedList(window, "fraClassChange", "lstClassChange")) {
+    connect(menu_, &MenuPanel::LineChosen, this, &TrainingGrounds::CarryOutLine);
+    connect(maker_, &CharacterMaker::Finished, this, &TrainingGrounds::ReturnToMenu);
+    connect(fraClassChange_, &CaptionedList::Chosen, this, &TrainingGrounds::ClassChangeChosen);
+    connect(fraClassChange_, &CaptionedList::BackedOut, this, &TrainingGrounds::EndClassChange);
+}
+
+void TrainingGrounds::Open() {
+    menu_->Open();
+    observer_.SceneShown("training grounds");
+}
+
+void TrainingGrounds::Layout(const LogicalScale& scale, const QRectF& menuArea) {
+    const QRect area = scale.ToPixels(menuArea);
+    menu_->setGeometry(area);
+    fraClassChange_->setGeometry(area);
+    maker_->Layout(scale, menuArea);
+}
+
+void TrainingGrounds::CarryOutLine(int row) {
+    switch (row) {
+        case Line::kCreate:
+            Create();
+            break;
+        case Line::kView:
+            View();
+            break;
+        case Line::kDelete:
+            ShowRosterWindow(window_, game_, RosterMode::kDelete);
+            break;
+        case Line::kRosterOrder:
+            PutInOrder();
+            break;
+        case Line::kRename:
+            ShowRosterWindow(window_, game_, RosterMode::kRename);
+            break;
+        case Line::kClassChange:
+            StartClassChange();
+            break;
+        case Line::kLeave:
+            Leave();
+            break;
+        default:
+            break;
+    }
+}
+
+void TrainingGrounds::Create() {
+    if (RosterListing(game_, RosterMode::kView).size() >= kRosterSlots - 1) {
+        game_.ui.Notice("", "これ以上作れませんよ");
+        return;
+    }
+    menu_->hide();
+    const std::string name = game_.ui.Input("名前", "名前を入力してください", "");
+    if (name.empty()) {
+        ReturnToMenu();
+        return;
+    }
+    // A name already in the roster opens that character rather than making a second one.
+    if (const int slot = SlotNamed(game_, name); slot != 0) {
+        ShowStatusWindow(window_, game_, slot, StatusContext::kView);
+        ReturnToMenu();
+        return;
+    }
+    maker_->Start(name);
+}
+
+void TrainingGrounds::View() {
+    if (RosterListing(game_, RosterMode::kView).empty()) {
+        game_.ui.Notice("キャラクターを見る", kNobody);
+        return;
+    }
+    ShowRosterWindow(window_, game_, RosterMode::kView);
+}
+
+void TrainingGrounds::PutInOrder() {
+    if (RosterListing(game_, RosterMode::kRosterOrder).size() < 2) {
+        game_.ui.Notice("並び替える", "並び替えるキャラクターがいません");
+        return;
+    }
+    ShowRosterWindow(window_, game_, RosterMode::kRosterOrder);
+}
+
+void TrainingGrounds::StartClassChange() {
+    if (ClassChangeCandidates(game_).empty()) {
+        game_.ui.Notice("職業を変える", kNobody);
+        return;
+    }
+    if (const int slot = ShowRosterWindow(window_, game_, RosterMode::kClassChange); slot != 0)
+        OfferClasses(slot);
+}
+
+void TrainingGrounds::OfferClasses(int rosterSlot) {
+    std::vector<SelectionLine> lines;
+    for (const std::int32_t classBit : ClassChangeChoices(game_, rosterSlot))
+        lines.push_back({std::string(ClassName(classBit)), classBit});
+    if (lines.empty()) {
+        game_.ui.Notice("", "転職できる職業がありません");
+        return;
+    }
+    lines.push_back({"止める", kStopLine});
+    retrainingSlot_ = rosterSlot;
+    menu_->hide();
+    fraClassChange_->Fill("どの職業に就きますか？", lines);
+    fraClassChange_->Open();
+}
+
+void TrainingGrounds::ClassChangeChosen(std::int32_t classBit) {
+    if (classBit == kStopLine) {
+        EndClassChange();
+        return;
+    }
+    const Character& character = game_.roster()[retrainingSlot_];
+    if (const std::string refusal = ClassChangeRefusal(character, classBit); !refusal.empty()) {
+        game_.ui.Notice("", refusal);
+        EndClassChange();
+        return;
+    }
+    const std::string className(ClassName(classBit));
+    if (!game_.ui.Confirm("転職", character.name + "は\n" + className + "に転職しますか？")) {
+        EndClassChange();
+        return;
+    }
+    // The first spells of a new spell caster are rolled on the character's own IQ, as it stood
+    // before the change, rather than on the last new character's.
+    const int spellIq = character.stats[Stat::kWisdom];
+    if (ChangeClass(game_, retrainingSlot_, classBit, spellIq))
+        game_.ui.Notice("", className + "に転職しました");
+    EndClassChange();
+}
+
+void TrainingGrounds::EndClassChange() {
+    retrainingSlot_ = 0;
+    fraClassChange_->hide();
+    ReturnToMenu();
+}
+
+// The menu comes back with the line that was carried out still selected.
+void TrainingGrounds::ReturnToMenu() {
+    menu_->show();
+    menu_->raise();
+    menu_->List().setFocus();
+}
+
+void TrainingGrounds::Leave() {
+    menu_->hide();
+    emit Left();
+}
+
+}  // namespace zem

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/canvas.h"
+#include "ui/widgets/list_ex_items.h"
+#include "ui/widgets/list_ex_look.h"
+
+namespace zem {
+
+// The surface a menu list paints on at the moment.
+struct ListExSurface {
+    double width = 0;
+    double height = 0;
+    bool focused = false;  // the selection outline is solid with focus, dotted without
+};
+
+// Paints the whole list: background, the visible rows with the selection, the scroll marks, the
+// frame and the caption.
+void PaintListEx(Canvas& canvas, const ListExLook& look, const ListExItems& items,
+                 const ListExSurface& surface);
+
+}  // namespace zem
