@@ -176,7 +176,6 @@ void ReturnToTown(Game& game) {
     game.maze.currentFloor = -1;
     RebuildParty(game);
     ShowEndingIfTrophyCarried(game);
-    game.music.PlayScene(MusicScene::kTown);
 }
 
 void PartyWipedOut(Game& game) {

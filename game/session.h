@@ -22,8 +22,8 @@ void SaveGame(Game& game);
 void ShutDown(Game& game);
 
 // The party comes back to town (walking out, or after a wipe-out): clear party magic and members'
-// positions, dispose of lost members, save, the ending when the party carries the final trophy,
-// town music.
+// positions, dispose of lost members, save, the ending when the party carries the final trophy.
+// The castle scene that follows plays the town's music.
 void ReturnToTown(Game& game);
 
 // The whole party is incapacitated in the maze: the bodies stay where they fell and the game

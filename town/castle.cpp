@@ -3,16 +3,6 @@
 #include "town/temple_patients.h"
 
 namespace zem {
-namespace {
-
-bool EnterWithParty(Game& game, int music) {
-    if (!RequireParty(game))
-        return false;
-    game.music.PlayScene(music);
-    return true;
-}
-
-}  // namespace
 
 bool RequireParty(Game& game) {
     if (game.party.count > 0)
@@ -22,11 +12,11 @@ bool RequireParty(Game& game) {
 }
 
 bool EnterInn(Game& game) {
-    return EnterWithParty(game, MusicScene::kInn);
+    return RequireParty(game);
 }
 
 bool EnterShop(Game& game) {
-    return EnterWithParty(game, MusicScene::kShop);
+    return RequireParty(game);
 }
 
 bool EnterTemple(Game& game) {
@@ -36,7 +26,6 @@ bool EnterTemple(Game& game) {
         game.ui.Notice("", "寺院の中にはだれもいません");
         return false;
     }
-    game.music.PlayScene(MusicScene::kTemple);
     return true;
 }
 

@@ -4,8 +4,7 @@
 
 namespace zem {
 
-// Whether the castle's facilities may be entered; each plays its own music when it opens. The town
-// screens show the panels.
+// Whether the castle's facilities may be entered. The town screens show the panels.
 
 // True when there is a party; otherwise tells the player that none has been formed.
 bool RequireParty(Game& game);

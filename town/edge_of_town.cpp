@@ -78,11 +78,10 @@ bool JoinGroupIfAnyoneCanAct(Game& game, std::int16_t group) {
     return false;
 }
 
-// The party stands in the maze: the floor is prepared, the game saved and the floor's music plays.
+// The party stands in the maze: the floor is prepared and the game saved.
 void ArriveInMaze(Game& game) {
     LoadFloor(game);
     SaveGame(game);
-    game.music.PlayScene(game.maze.mazeMusicScene);
 }
 
 }  // namespace
@@ -93,7 +92,6 @@ void GoToTrainingGrounds(Game& game) {
         member.partyId = 0;
     });
     RebuildParty(game);
-    game.music.PlayScene(MusicScene::kTrainingGrounds);
 }
 
 int NewPartyGroup(const Game& game) {

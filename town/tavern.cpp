@@ -31,7 +31,6 @@ std::string PlainDigits(float value) {
 
 void EnterTavern(Game& game) {
     RebuildParty(game);
-    game.music.PlayScene(MusicScene::kTavern);
 }
 
 bool CanAddMember(Game& game) {
@@ -65,10 +64,6 @@ void ShareGold(Game& game) {
     ForEachPartyMember(game, [share](Character& member) { member.gold = share; });
     game.ui.Notice("", "お金を山分けしました\n一人" + ToFullWidth(PlainDigits(share)) + "です");
     SaveGame(game);
-}
-
-void LeaveTavern(Game& game) {
-    game.music.PlayScene(MusicScene::kTown);
 }
 
 }  // namespace zem

@@ -7,7 +7,7 @@ namespace zem {
 // The tavern forms the party. Adding a member goes through the roster window (add-to-party mode);
 // removing and inspecting first ask RequireParty (town/castle.h) before the party list is offered.
 
-// Opens the tavern: rebuilds the party for the party panel and plays the tavern's music.
+// Opens the tavern: rebuilds the party for the party panel.
 void EnterTavern(Game& game);
 
 // True when the party has room for another member; otherwise tells the player it is full.
@@ -21,8 +21,5 @@ void RemoveMember(Game& game, int rosterSlot);
 // Pools the party's gold and gives every member the same whole share; the remainder is lost. Tells
 // the player the share and saves.
 void ShareGold(Game& game);
-
-// Back to the castle with the town's music.
-void LeaveTavern(Game& game);
 
 }  // namespace zem

@@ -9,6 +9,8 @@ namespace {
 
 // Small enough for any screen, large enough to read the town menu.
 constexpr int kSmallestSide = 120;
+// The share of the desktop's height a first run's window takes.
+constexpr double kFirstRunShare = 0.8;
 
 int ToPixels(std::int32_t twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
@@ -46,6 +48,17 @@ QRect PlacementInPixels(const WindowPlacement& placement, const QRect& available
                            QPoint(ToPixels(defaults.left), ToPixels(defaults.top)));
     }
     return pixels;
+}
+
+QRect OpeningPlacement(const SettingsStore& settings, std::string_view section,
+                       const QRect& available) {
+    WindowPlacement placement = ReadWindowPlacement(settings, section);
+    if (!settings.Read(section, "Width") && !settings.Read(section, "Height")) {
+        const int side = std::min(
+            available.width(), static_cast<int>(std::lround(available.height() * kFirstRunShare)));
+        placement.width = placement.height = side * kTwipsPerPixel;
+    }
+    return PlacementInPixels(placement, available);
 }
 
 WindowPlacement PlacementFromPixels(const QRect& pixels) {

@@ -31,4 +31,10 @@ void WriteWindowPlacement(SettingsStore& settings, std::string_view section,
 QRect PlacementInPixels(const WindowPlacement& placement, const QRect& available);
 WindowPlacement PlacementFromPixels(const QRect& pixels);
 
+// Where the main window opens on the desktop `available`: as stored under `section`, or, when no
+// size has been stored yet, at the default position as a square of four fifths of the desktop's
+// height, large enough for the town's text to read well on today's displays.
+QRect OpeningPlacement(const SettingsStore& settings, std::string_view section,
+                       const QRect& available);
+
 }  // namespace zem

@@ -201,7 +201,6 @@ TEST_F(SessionTest, ReturningToTownHealsSendsHomeAndDisposes) {
     EXPECT_EQ(game.party.members[2], 4);
     EXPECT_EQ(Reload().gameState[36], 0);
     EXPECT_EQ(Reload().roster[3].slot, 0);
-    EXPECT_EQ(music.scenes.back(), MusicScene::kTown);
     EXPECT_TRUE(ui.Calls().empty());
 }
 
@@ -243,7 +242,7 @@ TEST_F(SessionTest, AWipedOutPartyLiesWhereItFellAndTheGameReturnsToTown) {
     EXPECT_EQ(saved.roster[10].partyId, 4);
     EXPECT_EQ(saved.roster[11].slot, 0);
     EXPECT_EQ(ui.Calls(), (std::vector<std::string>{"NOTICE |パーティーは全滅した"}));
-    EXPECT_EQ(music.scenes, (std::vector<int>{MusicScene::kPartyWipedOut, MusicScene::kTown}));
+    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kPartyWipedOut});
     EXPECT_EQ(game.party.count, 0);
     EXPECT_EQ(game.party.number, 0);
     EXPECT_EQ(game.mainMode, MainMode::kNoBattle);

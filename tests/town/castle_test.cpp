@@ -10,13 +10,12 @@ using CastleTest = testing::TownTest;
 struct Facility {
     const char* name;
     bool (*enter)(Game&);
-    int music;
 };
 
 const Facility kFacilities[] = {
-    {"inn", EnterInn, MusicScene::kInn},
-    {"shop", EnterShop, MusicScene::kShop},
-    {"temple", EnterTemple, MusicScene::kTemple},
+    {"inn", EnterInn},
+    {"shop", EnterShop},
+    {"temple", EnterTemple},
 };
 
 TEST_F(CastleTest, WithoutAPartyNoFacilityOpens) {
@@ -29,14 +28,11 @@ TEST_F(CastleTest, WithoutAPartyNoFacilityOpens) {
     EXPECT_TRUE(music.scenes.empty());
 }
 
-TEST_F(CastleTest, AFacilityOpensForAPartyWithItsOwnMusic) {
+TEST_F(CastleTest, AFacilityOpensForAParty) {
     Join(1, "アン");
     testing::PutCharacter(game, 2, "病人").conditions = Condition::kStoned;
-    for (const Facility& facility : kFacilities) {
-        music.scenes.clear();
+    for (const Facility& facility : kFacilities)
         EXPECT_TRUE(facility.enter(game)) << facility.name;
-        EXPECT_EQ(music.scenes, std::vector<int>{facility.music}) << facility.name;
-    }
     EXPECT_TRUE(ui.Calls().empty());
 }
 

@@ -100,7 +100,7 @@ TEST_F(EdgeOfTownTest, ANewExpeditionStartsAtTheEntranceFacingSouthAndIsSaved) {
     EXPECT_EQ(maze.arrivalMode, 2);
     EXPECT_EQ(maze.floorWalls[0][0], MazePlanes::kWest);
     EXPECT_EQ(Members(game), (std::vector<int>{1, 7, 3}));
-    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kMaze});
+    EXPECT_EQ(maze.mazeMusicScene, MusicScene::kMaze);
 
     const SaveState saved = Reload();
     int position = 1;
@@ -138,7 +138,7 @@ TEST_F(EdgeOfTownTest, ResumingGathersTheChosenCharactersGroupOnItsFloor) {
     EXPECT_EQ(Members(game), (std::vector<int>{11, 10}));
     EXPECT_EQ(maze.floorDoors[3][12], 0);
     EXPECT_EQ(maze.floorDoors[8][1], MazePlanes::kNorth);
-    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kMazeTopFloor});
+    EXPECT_EQ(maze.mazeMusicScene, MusicScene::kMazeTopFloor);
 
     const SaveState saved = Reload();
     for (const int slot : {10, 11}) {
@@ -197,7 +197,6 @@ TEST_F(EdgeOfTownTest, TheTrainingGroundsBreakUpTheParty) {
         EXPECT_EQ(game.roster()[slot].partyId, 0) << slot;
     }
     EXPECT_EQ(game.roster()[9].floor, 4);
-    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kTrainingGrounds});
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ TEST_F(TavernTest, EnteringListsTheDeadAfterTheLiving) {
     EXPECT_EQ(game.party.count, 4);
     const std::vector<int> marching(game.party.members.begin() + 1, game.party.members.begin() + 5);
     EXPECT_EQ(marching, (std::vector<int>{2, 4, 1, 3}));
-    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kTavern});
 }
 
 TEST_F(TavernTest, SharingSplitsEvenlyLosesTheRemainderAndSaves) {
@@ -147,11 +146,6 @@ TEST_F(TavernTest, AnEmptyPartyHasNothingToShare) {
     EXPECT_EQ(ui.Calls(), std::vector<std::string>{"NOTICE |パーティーを組んでいません"});
     EXPECT_EQ(game.roster()[1].gold, 90);
     EXPECT_FALSE(Saved());
-}
-
-TEST_F(TavernTest, LeavingPlaysTheTownMusic) {
-    LeaveTavern(game);
-    EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kTown});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "game/invariants.h"
@@ -16,6 +17,7 @@
 #include "ui/main_window.h"
 #include "ui/widgets/list_ex.h"
 #include "ui/widgets/menu_panel.h"
+#include "ui/window_placement.h"
 
 namespace zem {
 namespace {
@@ -289,10 +291,11 @@ TEST_F(MainWindowTest, TakesItsPlacementFromTheSettingsInTwips) {
     EXPECT_EQ(window.size(), QSize(400, 300));
 }
 
-TEST_F(MainWindowTest, WithoutStoredPlacementUsesTheDefaults) {
+TEST_F(MainWindowTest, WithoutStoredPlacementOpensAtTheFirstRunSize) {
     MainWindow window(game, settings, observer);
-    EXPECT_EQ(window.pos(), QPoint(7, 7));
-    EXPECT_EQ(window.size(), QSize(333, 333));
+    EXPECT_EQ(window.geometry(),
+              OpeningPlacement(settings, "vuro", window.screen()->availableVirtualGeometry()));
+    EXPECT_GT(window.height(), 333);
 }
 
 TEST_F(MainWindowTest, ThePanelsFollowTheWindowSize) {
@@ -308,8 +311,11 @@ TEST_F(MainWindowTest, ThePanelsFollowTheWindowSize) {
         window.resize(row.window);
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(window.findChild<QWidget*>("fraVorlaine")->geometry(), row.town);
-        EXPECT_EQ(window.findChild<QWidget*>("fraEdgeOfTowm")->geometry(), row.town);
         EXPECT_EQ(window.findChild<QWidget*>("fraParty")->geometry(), row.party);
+        // A scene out of view is laid out for the size it finds when it comes in.
+        QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+        EXPECT_EQ(window.findChild<QWidget*>("fraEdgeOfTowm")->geometry(), row.town);
+        QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_C);
     }
 }
 

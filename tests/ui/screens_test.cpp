@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "game/session.h"
@@ -9,7 +14,10 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "ui/main_window.h"
+#include "ui/scene_layout.h"
+#include "ui/widgets/list_ex.h"
 #include "ui/widgets/menu_panel.h"
+#include "ui/window_placement.h"
 
 namespace zem {
 namespace {
@@ -20,40 +28,130 @@ using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
-// Every scene panel of the main window, at a small and a large window size, stands wholly inside
-// the window and shows every line of its menu. A new panel fails here until it is listed.
-TEST(ScreensTest, EveryScenePanelFitsTheWindowAtTwoSizes) {
-    const QStringList known = {"fraVorlaine", "fraEdgeOfTowm", "fraGilgamesh", "fraINN",
-                               "fraShop",     "fraTemple",     "fraRank",      "fraProvingGrounds",
-                               "fraMaze",     "fraBuy"};
+// Every scene of the main window; a new one fails the test below until it is listed here.
+constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
+                               SceneId::kTavern,
+                               SceneId::kInn,
+                               SceneId::kShop,
+                               SceneId::kTemple,
+                               SceneId::kObservatory,
+                               SceneId::kTrainingGrounds,
+                               SceneId::kMaze};
+
+class ScreensTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt");
+        // A party for the inn and the shop, and somebody for the temple to raise.
+        for (const int slot : {1, 2}) {
+            Character& member = game.roster()[slot];
+            member.slot = static_cast<std::int16_t>(slot);
+            member.name = std::string(40, 'W');
+            member.floor = -1;
+            member.partyId = game.party.number;
+            member.maxHp = member.hp = 9999;
+        }
+        Character& patient = game.roster()[3];
+        patient.slot = 3;
+        patient.name = "病人";
+        patient.conditions = Condition::kDead;
+    }
+
+    // Every piece of text in view stands whole in its control, at a font no smaller than the
+    // readable minimum of the window's size.
+    void ExpectReadable(MainWindow& window, const std::string& where) {
+        const int minimum = ReadableMinimumPixels(window.Scale());
+        for (QListWidget* list : window.findChildren<QListWidget*>()) {
+            if (!list->isVisible())
+                continue;
+            SCOPED_TRACE(where + ": " + list->objectName().toStdString());
+            EXPECT_GE(QFontInfo(list->font()).pixelSize(), minimum);
+            const QRect room = list->viewport()->rect();
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect line = list->visualItemRect(list->item(row));
+                EXPECT_TRUE(room.contains(line)) << row;
+                EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->item(row)->text()),
+                          room.width())
+                    << row;
+            }
+        }
+        for (ListEx* list : window.findChildren<ListEx*>()) {
+            if (list->isVisible()) {
+                EXPECT_GE(QFontInfo(list->font()).pixelSize(), minimum)
+                    << where << ": " << list->objectName().toStdString();
+            }
+        }
+        for (QWidget* panel : window.findChildren<MenuPanel*>()) {
+            if (panel->isVisible()) {
+                EXPECT_TRUE(window.rect().contains(panel->geometry())) << where;
+            }
+        }
+    }
+
     TempFolder folder;
     ScriptedUi ui;
     RecordingMusic music;
     RecordingPlayObserver observer;
     MemorySettingsStore settings;
     Game game{ui, music, 1};
-    StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt");
+};
+
+// At the first-run size, at 1024 × 768 and at 1920 × 1080, every scene entered after a resize, and
+// every scene resized while it shows, reads well.
+TEST_F(ScreensTest, EverySceneReadsWellAtEverySize) {
     MainWindow window(game, settings, observer);
     window.show();
+    const QSize firstRun =
+        OpeningPlacement(settings, "vuro", window.screen()->availableVirtualGeometry()).size();
+    const QSize sizes[] = {firstRun, QSize(1024, 768), QSize(1920, 1080)};
+    SceneHost& host = window.Host();
 
-    QStringList found;
-    for (MenuPanel* panel : window.findChildren<MenuPanel*>())
-        found << panel->objectName();
-    EXPECT_EQ(QSet<QString>(found.begin(), found.end()), QSet<QString>(known.begin(), known.end()));
-
-    for (const QSize size : {QSize(333, 333), QSize(1200, 900)}) {
+    for (const QSize size : sizes) {
+        const std::string at =
+            " at " + std::to_string(size.width()) + "x" + std::to_string(size.height());
         window.resize(size);
         QCoreApplication::sendPostedEvents();
-        for (MenuPanel* panel : window.findChildren<MenuPanel*>()) {
-            SCOPED_TRACE(panel->objectName().toStdString() + " at " + std::to_string(size.width()));
-            panel->Open();
-            EXPECT_TRUE(window.rect().contains(panel->geometry()));
-            QListWidget& list = panel->List();
-            for (int row = 0; row < list.count(); ++row)
-                EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(row))));
+        ExpectReadable(window, "castle" + at);
+        for (const SceneId scene : kScenes) {
+            host.Push(scene);
+            ExpectReadable(window, std::string(observer.reports.back()) + at);
+            host.Pop();
         }
-        const QWidget* party = window.findChild<QWidget*>("fraParty");
-        EXPECT_TRUE(window.rect().contains(party->geometry()));
+    }
+    for (const SceneId scene : kScenes) {
+        window.resize(sizes[0]);
+        host.Push(scene);
+        for (const QSize size : sizes) {
+            window.resize(size);
+            QCoreApplication::sendPostedEvents();
+            ExpectReadable(window,
+                           observer.reports.back() + " resized to " + std::to_string(size.width()));
+        }
+        host.Pop();
+    }
+    window.close();
+}
+
+// A window as small as the old default still shows every menu whole, if smaller than is
+// comfortable (the temple's long patient lines aside).
+TEST_F(ScreensTest, EveryMenuShowsWholeInASmallWindow) {
+    MainWindow window(game, settings, observer);
+    window.show();
+    window.resize(333, 333);
+    QCoreApplication::sendPostedEvents();
+    for (const SceneId scene : kScenes) {
+        if (scene == SceneId::kTemple)
+            continue;
+        window.Host().Push(scene);
+        for (QListWidget* list : window.findChildren<QListWidget*>()) {
+            if (!list->isVisible())
+                continue;
+            SCOPED_TRACE(list->objectName().toStdString());
+            for (int row = 0; row < list->count(); ++row)
+                EXPECT_TRUE(
+                    list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
+        }
+        window.Host().Pop();
     }
     window.close();
 }

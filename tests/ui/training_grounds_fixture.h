@@ -16,7 +16,8 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
-#include "ui/town/training_grounds.h"
+#include "tests/ui/scene_harness.h"
+#include "ui/town/training_grounds_scene.h"
 #include "ui/widgets/captioned_list.h"
 
 namespace zem::testing {
@@ -38,20 +39,27 @@ inline void WhenTheDialogHasTheKeys(std::function<void(QWidget& dialog, QWidget&
     });
 }
 
-// The training grounds open on a plain window standing in for the main window, with a scripted
-// player, dice that tests may load, and a save file in a temporary folder.
+// The training grounds open over a stub scene on a plain window standing in for the main window,
+// with a scripted player, dice that tests may load, and a save file in a temporary folder.
 class TrainingGroundsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game.saveFile.Open(folder / "ZEM1.DAT", game.save);
+        harness.Install<TrainingGroundsScene>(SceneId::kTrainingGrounds);
         window.resize(660, 660);
-        grounds.Layout(LogicalScale(window.size()), kMenuArea);
+        harness.host.Resize(LogicalScale(window.size()));
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        grounds.Open();
+        Open();
     }
-    void TearDown() override { EXPECT_EQ(CheckInvariants(game), ""); }
+    void TearDown() override {
+        EXPECT_EQ(CheckInvariants(game), "");
+        EXPECT_EQ(harness.brokenInvariants, std::vector<std::string>{});
+    }
+
+    // The edge of town sends the party here.
+    void Open() { harness.host.Push(SceneId::kTrainingGrounds); }
 
     QListWidget& List(const char* name) { return *window.findChild<QListWidget*>(name); }
     QStringList Lines(const char* name) {
@@ -144,8 +152,8 @@ class TrainingGroundsTest : public ::testing::Test {
     RecordingMusic music;
     RecordingPlayObserver observer;
     Game game{ui, music, 1};
-    QWidget window;
-    TrainingGrounds grounds{&window, game, observer};
+    SceneHarness harness{game, observer};
+    QWidget& window = harness.window;
 };
 
 }  // namespace zem::testing

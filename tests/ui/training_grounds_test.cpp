@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/support/roster_fixture.h"
@@ -28,20 +27,20 @@ TEST_F(TrainingGroundsTest, TheMenuOpensOnItsFirstLine) {
     EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE training grounds"});
 }
 
-TEST_F(TrainingGroundsTest, LeavingHidesTheMenuAndSaysSo) {
-    QSignalSpy left(&grounds, &TrainingGrounds::Left);
+TEST_F(TrainingGroundsTest, LeavingHidesTheMenuAndUncoversTheSceneBelow) {
     for (const Qt::Key key : {Qt::Key_L, Qt::Key_Escape, Qt::Key_Backspace}) {
         SCOPED_TRACE(key);
-        grounds.Open();
+        harness.log.clear();
         Press(key);
         EXPECT_EQ(VisiblePanels(), QStringList{});
+        EXPECT_EQ(harness.log, (std::vector<std::string>{"below layout", "below enter"}));
+        Open();
     }
-    EXPECT_EQ(left.count(), 3);
 }
 
 TEST_F(TrainingGroundsTest, PanelsStandWhereTheyBelong) {
     window.resize(1000, 1000);
-    grounds.Layout(LogicalScale(window.size()), kMenuArea);
+    harness.host.Resize(LogicalScale(window.size()));
     const QRect menu = LogicalScale(window.size()).ToPixels(kMenuArea);
     EXPECT_EQ(window.findChild<QWidget*>("fraProvingGrounds")->geometry(), menu);
     EXPECT_EQ(window.findChild<QWidget*>("fraMaking")->geometry(), menu);

@@ -77,6 +77,44 @@ INSTANTIATE_TEST_SUITE_P(
                           "WhollyOffTheDesktop", {150000, -90000, 6000, 4500}, {7, 7, 400, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OpeningCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> stored;
+    QRect desktop;
+    QRect pixels;
+    friend void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OpeningPlacementTest : public ::testing::TestWithParam<OpeningCase> {};
+
+// A first run opens large enough to read; anything stored keeps its own rule.
+TEST_P(OpeningPlacementTest, OpensAtTheStoredPlacementOrAtAFirstRunSize) {
+    MemorySettingsStore settings;
+    for (const auto& [key, value] : GetParam().stored)
+        settings.Write("vuro", key, value);
+    EXPECT_EQ(OpeningPlacement(settings, "vuro", GetParam().desktop), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, OpeningPlacementTest,
+    ::testing::Values(
+        OpeningCase{"FirstRun", {}, {0, 0, 800, 600}, {7, 7, 480, 480}},
+        OpeningCase{"FirstRunOnANarrowDesktop", {}, {0, 0, 700, 1000}, {7, 7, 700, 700}},
+        OpeningCase{"FirstRunKeepsAStoredPosition",
+                    {{"Left", "1500"}},
+                    {0, 0, 1280, 1024},
+                    {100, 7, 819, 819}},
+        OpeningCase{"StoredSize",
+                    {{"Width", "6000"}, {"Height", "4500"}},
+                    {0, 0, 800, 600},
+                    {7, 7, 400, 300}},
+        OpeningCase{"StoredWidthOnly", {{"Width", "6000"}}, {0, 0, 800, 600}, {7, 7, 400, 333}},
+        OpeningCase{"StoredDefaultSize",
+                    {{"Width", "5000"}, {"Height", "5000"}},
+                    {0, 0, 800, 600},
+                    {7, 7, 333, 333}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlacementFromPixelsTest, CountsFifteenTwipsToThePixel) {
     EXPECT_EQ(PlacementFromPixels(QRect(30, -45, 400, 300)),
               (WindowPlacement{450, -675, 6000, 4500}));

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace zem {
 
-// Gives `widget` the largest font, from `base` down in half points, for which `fits` holds; the
-// small windows of a low-resolution desktop still show whole menus. Stops at a legible minimum.
+// Gives `widget` the largest font, `base` or smaller in whole pixels, for which `fits` holds; a
+// small window still shows whole menus. Stops at a legible minimum. Measures a handful of sizes at
+// most.
 void ShrinkFontToFit(QWidget& widget, const QFont& base, const std::function<bool()>& fits);
 
 }  // namespace zem

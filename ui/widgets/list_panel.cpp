@@ -1,5 +1,6 @@
 #include "ui/widgets/list_panel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -50,9 +51,11 @@ void ListPanel::Fill(const std::vector<SelectionLine>& lines) {
 }
 
 void ListPanel::FitLines() {
-    ShrinkFontToFit(*list_, font(), [this] {
+    // The room comes from the panel's own size: a hidden list learns its size only when shown.
+    const int room = width() - 2 * kListMargin;
+    ShrinkFontToFit(*list_, font(), [this, room] {
         return QFontMetrics(list_->font()).horizontalAdvance(widestLine_) + list_->Indent() <=
-               list_->width();
+               room;
     });
 }
 
@@ -66,6 +69,12 @@ void ListPanel::ChooseSelected() {
     const int row = list_->ListIndex();
     if (row >= 0)
         emit Chosen(list_->ItemData(row));
+}
+
+void ListPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        FitLines();
+    QWidget::changeEvent(event);
 }
 
 void ListPanel::resizeEvent(QResizeEvent* event) {

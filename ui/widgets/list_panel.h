@@ -33,6 +33,8 @@ class ListPanel final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new font for the panel sizes the list's text again.
+    void changeEvent(QEvent* event) override;
 
   private:
     void ChooseSelected();

@@ -32,9 +32,10 @@ MenuPanel::MenuPanel(QWidget* parent, const QString& panelName, const QString& l
 }
 
 void MenuPanel::FitLines() {
-    ShrinkFontToFit(*list_, font(), [this] {
+    // The room comes from the panel's own size: a hidden list learns its size only when shown.
+    const QSize room = rect().adjusted(kListMargin, kListMargin, -kListMargin, -kListMargin).size();
+    ShrinkFontToFit(*list_, font(), [this, room] {
         const int rows = list_->count();
-        const QSize room = list_->viewport()->size();
         return rows == 0 || (list_->sizeHintForColumn(0) <= room.width() &&
                              list_->sizeHintForRow(0) * rows <= room.height());
     });
@@ -53,6 +54,12 @@ void MenuPanel::Open() {
 void MenuPanel::Choose(int row) {
     if (row >= 0 && row < list_->count())
         emit LineChosen(row);
+}
+
+void MenuPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        FitLines();
+    QWidget::changeEvent(event);
 }
 
 void MenuPanel::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,8 @@ class MenuPanel final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new font for the panel sizes the list's text again.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -1,11 +1,12 @@
-#include "ui/town/shop_screen.h"
+#include "ui/town/shop_scene.h"
 
 #include <QLabel>
 #include <array>
 
 #include "town/shop.h"
-#include "ui/party_panel.h"
 #include "ui/qt_text.h"
+#include "ui/scene_host.h"
+#include "ui/scene_layout.h"
 #include "ui/widgets/list_ex.h"
 #include "ui/widgets/list_panel.h"
 #include "ui/widgets/menu_panel.h"
@@ -63,61 +64,60 @@ QString ChooseItemPrompt(const Game& game, const char* question) {
 
 }  // namespace
 
-ShopScreen::ShopScreen(QWidget* window, const TownPlace& town)
-    : QObject(window),
-      town_(town),
-      services_(new MenuPanel(window, "fraShop", "lstShop", kServiceLines, ServiceLine::kLeave)),
-      categories_(new MenuPanel(window, "fraBuy", "lstBuy", CategoryLines(),
+ShopScene::ShopScene(const SceneStage& stage)
+    : Scene(stage),
+      services_(
+          new MenuPanel(&stage.window, "fraShop", "lstShop", kServiceLines, ServiceLine::kLeave)),
+      categories_(new MenuPanel(&stage.window, "fraBuy", "lstBuy", CategoryLines(),
                                 static_cast<int>(kCategories.size()))),
-      items_(new ListPanel(window, "fraShopItem", "lstShopItem")) {
-    connect(services_, &MenuPanel::LineChosen, this, &ShopScreen::ServiceChosen);
-    connect(categories_, &MenuPanel::LineChosen, this, &ShopScreen::CategoryChosen);
-    connect(items_, &ListPanel::Chosen, this, &ShopScreen::ItemChosen);
-    connect(items_, &ListPanel::BackedOut, this, &ShopScreen::ItemListBackedOut);
+      items_(new ListPanel(&stage.window, "fraShopItem", "lstShopItem")) {
+    connect(services_, &MenuPanel::LineChosen, this, &ShopScene::ServiceChosen);
+    connect(categories_, &MenuPanel::LineChosen, this, &ShopScene::CategoryChosen);
+    connect(items_, &ListPanel::Chosen, this, &ShopScene::ItemChosen);
+    connect(items_, &ListPanel::BackedOut, this, &ShopScene::ItemListBackedOut);
 }
 
-void ShopScreen::Layout(const QRect& area) {
-    services_->setGeometry(area);
-    categories_->setGeometry(area);
-    items_->setGeometry(area);
+void ShopScene::Layout(const LogicalScale& scale) {
+    for (QWidget* panel : std::initializer_list<QWidget*>{services_, categories_, items_})
+        PlaceInScene(*panel, scale, kTownPanelArea);
+    PlaceInScene(Stage().guide, scale, kGuideArea);
 }
 
-Character& ShopScreen::Customer() {
-    return town_.game.roster()[static_cast<std::size_t>(customerSlot_)];
+Character& ShopScene::Customer() {
+    return game().roster()[static_cast<std::size_t>(customerSlot_)];
 }
 
-void ShopScreen::Open() {
+void ShopScene::Enter() {
     services_->Open();
-    town_.observer.SceneShown("shop");
-    town_.guide.show();
+    Stage().guide.show();
     ChooseCustomer();
 }
 
-void ShopScreen::ChooseCustomer() {
+void ShopScene::ChooseCustomer() {
     categories_->hide();
     items_->hide();
     services_->show();
     services_->setEnabled(false);
-    town_.guide.setText(kShopGuide);
-    town_.party.PickMember();
+    Stage().guide.setText(kShopGuide);
+    host().PickMember();
 }
 
-void ShopScreen::CustomerChosen(int rosterSlot) {
+void ShopScene::MemberChosen(int rosterSlot) {
     customerSlot_ = rosterSlot;
-    town_.guide.setText(ToQString(ShopWelcome(Customer())));
-    town_.party.EndPick();
+    Stage().guide.setText(ToQString(ShopWelcome(Customer())));
+    host().EndPick();
     services_->Open();
 }
 
-void ShopScreen::BackToServices() {
+void ShopScene::BackToServices() {
     categories_->hide();
     items_->hide();
-    town_.party.Refresh();
-    town_.guide.setText(ToQString(ShopServiceGreeting(Customer())));
+    host().RefreshParty();
+    Stage().guide.setText(ToQString(ShopServiceGreeting(Customer())));
     services_->Open();
 }
 
-void ShopScreen::ServiceChosen(int row) {
+void ShopScene::ServiceChosen(int row) {
     switch (row) {
         case ServiceLine::kBuy:
             StartBuying();
@@ -132,7 +132,7 @@ void ShopScreen::ServiceChosen(int row) {
             StartIdentifying();
             break;
         case ServiceLine::kCollectGold:
-            CollectPartyGold(town_.game, customerSlot_);
+            CollectPartyGold(game(), customerSlot_);
             BackToServices();
             break;
         case ServiceLine::kLeave:
@@ -143,14 +143,14 @@ void ShopScreen::ServiceChosen(int row) {
     }
 }
 
-void ShopScreen::StartBuying() {
-    town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
+void ShopScene::StartBuying() {
+    Stage().guide.setText(ToQString(ShopBuyPrompt(Customer())));
     services_->hide();
     items_->hide();
     categories_->Open();
 }
 
-void ShopScreen::CategoryChosen(int row) {
+void ShopScene::CategoryChosen(int row) {
     if (row < 0 || row >= static_cast<int>(kCategories.size())) {
         BackToServices();
         return;
@@ -158,97 +158,97 @@ void ShopScreen::CategoryChosen(int row) {
     categoryRow_ = row;
     kind_ = kCategories[static_cast<std::size_t>(row)].kind;
     if (!StartDeal(Deal::kBuy)) {
-        town_.game.ui.Notice("", "その種類は在庫がありません");
+        game().ui.Notice("", "その種類は在庫がありません");
         return;
     }
     categories_->hide();
     ShowItems(ToQString(ShopBuyPrompt(Customer())));
 }
 
-void ShopScreen::StartSelling() {
+void ShopScene::StartSelling() {
     if (!StartDeal(Deal::kSell)) {
-        town_.game.ui.Notice("", "アンタ，売れるもの何も持ってないよ");
+        game().ui.Notice("", "アンタ，売れるもの何も持ってないよ");
         return;
     }
     ShowItems(kSellPrompt);
 }
 
-void ShopScreen::StartLiftingCurses() {
+void ShopScene::StartLiftingCurses() {
     if (!StartDeal(Deal::kLiftCurse)) {
-        NoCurseToLift(town_.game, customerSlot_);
+        NoCurseToLift(game(), customerSlot_);
         BackToServices();
         return;
     }
-    ShowItems(ChooseItemPrompt(town_.game, "どの呪いを解きますか？"));
+    ShowItems(ChooseItemPrompt(game(), "どの呪いを解きますか？"));
 }
 
-void ShopScreen::StartIdentifying() {
+void ShopScene::StartIdentifying() {
     if (!StartDeal(Deal::kIdentify)) {
-        town_.game.ui.Notice("", "どれも識別されてるよ");
+        game().ui.Notice("", "どれも識別されてるよ");
         return;
     }
-    ShowItems(ChooseItemPrompt(town_.game, "どれを識別しますか？"));
+    ShowItems(ChooseItemPrompt(game(), "どれを識別しますか？"));
 }
 
-bool ShopScreen::StartDeal(Deal deal) {
+bool ShopScene::StartDeal(Deal deal) {
     deal_ = deal;
     items_->List().SetListIndex(-1);
     return FillItems();
 }
 
-bool ShopScreen::FillItems() {
+bool ShopScene::FillItems() {
     const Character& customer = Customer();
     switch (deal_) {
         case Deal::kBuy:
-            items_->Fill(ShopStockLines(town_.game, customer, kind_));
+            items_->Fill(ShopStockLines(game(), customer, kind_));
             break;
         case Deal::kSell:
-            items_->Fill(SaleLines(town_.game, customer));
+            items_->Fill(SaleLines(game(), customer));
             break;
         case Deal::kLiftCurse:
-            items_->Fill(CursedLines(town_.game, customer));
+            items_->Fill(CursedLines(game(), customer));
             break;
         case Deal::kIdentify:
-            items_->Fill(UnidentifiedLines(town_.game, customer));
+            items_->Fill(UnidentifiedLines(game(), customer));
             break;
     }
     return items_->List().ListCount() > 0;
 }
 
-void ShopScreen::ShowItems(const QString& prompt) {
+void ShopScene::ShowItems(const QString& prompt) {
     services_->hide();
-    town_.guide.setText(prompt);
+    Stage().guide.setText(prompt);
     items_->Open();
 }
 
-void ShopScreen::ItemChosen(int value) {
+void ShopScene::ItemChosen(int value) {
     switch (deal_) {
         case Deal::kBuy:
-            BuyItem(town_.game, customerSlot_, value);
-            town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
+            BuyItem(game(), customerSlot_, value);
+            Stage().guide.setText(ToQString(ShopBuyPrompt(Customer())));
             break;
         case Deal::kSell:
-            SellItem(town_.game, customerSlot_, value);
+            SellItem(game(), customerSlot_, value);
             break;
         case Deal::kLiftCurse:
-            LiftCurse(town_.game, customerSlot_, value);
+            LiftCurse(game(), customerSlot_, value);
             break;
         case Deal::kIdentify:
-            IdentifyAtShop(town_.game, customerSlot_, value);
+            IdentifyAtShop(game(), customerSlot_, value);
             break;
     }
-    town_.party.Refresh();
+    host().RefreshParty();
     if (FillItems()) {
         items_->Open();
         return;
     }
     // A list emptied by the deal ends the deal; the last curse lifted is told like an empty list.
     if (deal_ == Deal::kLiftCurse)
-        NoCurseToLift(town_.game, customerSlot_);
+        NoCurseToLift(game(), customerSlot_);
     BackToServices();
 }
 
-void ShopScreen::ItemListBackedOut() {
+void ShopScene::ItemListBackedOut() {
     items_->hide();
     if (deal_ == Deal::kBuy) {
         categories_->Open();
@@ -258,14 +258,18 @@ void ShopScreen::ItemListBackedOut() {
     BackToServices();
 }
 
-void ShopScreen::Leave() {
-    town_.party.EndPick();
+void ShopScene::PickCancelled() {
+    host().RefreshParty();
+    host().Pop();
+}
+
+void ShopScene::Leave() {
+    host().EndPick();
     services_->hide();
     categories_->hide();
     items_->hide();
-    town_.guide.hide();
+    Stage().guide.hide();
     customerSlot_ = 0;
-    emit Left();
 }
 
 }  // namespace zem

@@ -1,40 +1,30 @@
 #pragma once
 
-#include <QObject>
-#include <QRect>
-
-#include "ui/town/town_place.h"
-
-class QWidget;
+#include "ui/scene.h"
 
 namespace zem {
 
 class ListPanel;
 class MenuPanel;
 
-// The shop serves one party member at a time: the party list picks the customer, the service menu
+// The shop serves one party member at a time: the party panel picks the customer, the service menu
 // fraShop (lstShop) what to do, the category menu fraBuy (lstBuy) what kind of goods to look at,
 // and the item list fraShopItem (lstShopItem) the item. Escape and Backspace go back one level.
-class ShopScreen final : public QObject {
-    Q_OBJECT
-
+class ShopScene final : public Scene {
   public:
-    // The panels are children of `window`.
-    ShopScreen(QWidget* window, const TownPlace& town);
+    explicit ShopScene(const SceneStage& stage);
 
-    // Comes in with the party list picking the customer (the caller has let the party in and
-    // played the music).
-    void Open();
-    // The party list picked the member in roster slot `rosterSlot`.
-    void CustomerChosen(int rosterSlot);
-    // Escape or Backspace on the party list: the shop is left.
-    void Leave();
-    // Every panel stands at `area`, in pixels.
-    void Layout(const QRect& area);
-
-  signals:
-    // The shop closed; the castle is due.
-    void Left();
+    std::string_view Name() const override { return "shop"; }
+    std::optional<int> Music() const override { return MusicScene::kShop; }
+    // Comes in with the party panel picking the customer.
+    void Enter() override;
+    void Leave() override;
+    // Every panel stands in the town's place.
+    void Layout(const LogicalScale& scale) override;
+    // The party panel picked the customer.
+    void MemberChosen(int rosterSlot) override;
+    // Escape or Backspace while the customer is picked: the shop is left.
+    void PickCancelled() override;
 
   private:
     // What the item list is showing.
@@ -57,7 +47,6 @@ class ShopScreen final : public QObject {
     void ChooseCustomer();
     Character& Customer();
 
-    TownPlace town_;
     MenuPanel* services_;
     MenuPanel* categories_;
     ListPanel* items_;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/party_panel.h"
+#include "ui/scene_host.h"
+
+namespace zem::testing {
+
+// A scene that does nothing but write down what the host asks of it, for tests of the host and
+// as the scene below the one a test looks at.
+class StubScene final : public Scene {
+  public:
+    StubScene(const SceneStage& stage, std::string name, std::optional<int> music,
+              std::vector<std::string>& log)
+        : Scene(stage), name_(std::move(name)), music_(music), log_(log) {}
+
+    std::string_view Name() const override { return name_; }
+    std::optional<int> Music() const override { return music_; }
+    void Enter() override { log_.push_back(name_ + " enter"); }
+    void Leave() override { log_.push_back(name_ + " leave"); }
+    void Layout(const LogicalScale&) override { log_.push_back(name_ + " layout"); }
+    void MemberChosen(int rosterSlot) override {
+        log_.push_back(name_ + " member " + std::to_string(rosterSlot));
+    }
+    void PickCancelled() override { log_.push_back(name_ + " cancelled"); }
+
+  private:
+    std::string name_;
+    std::optional<int> music_;
+    std::vector<std::string>& log_;
+};
+
+// A plain window standing in for the main window: the party panel, the guide label and the scene
+// host, whose broken invariants are written down rather than stopping the test run.
+struct SceneHarness {
+    SceneHarness(Game& game, PlayObserver& observer)
+        : party(new PartyPanel(&window, game)),
+          guide(new QLabel(&window)),
+          host(window, game, observer, *party,
+               [this](const std::string& broken) { brokenInvariants.push_back(broken); }),
+          stage{window, game, observer, host, *guide} {}
+
+    // Adds `scene` under `id` and a stub under the castle's id to come back to, and starts there.
+    template <typename SceneType>
+    SceneType& Install(SceneId id) {
+        auto scene = std::make_unique<SceneType>(stage);
+        SceneType& installed = *scene;
+        host.Add(SceneId::kCastle, std::make_unique<StubScene>(stage, "below", std::nullopt, log));
+        host.Add(id, std::move(scene));
+        host.Start(SceneId::kCastle);
+        return installed;
+    }
+
+    QWidget window;
+    PartyPanel* party;
+    QLabel* guide;
+    std::vector<std::string> brokenInvariants;
+    std::vector<std::string> log;
+    SceneHost host;
+    SceneStage stage;
+};
+
+}  // namespace zem::testing

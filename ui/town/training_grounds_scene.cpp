@@ -1,0 +1,202 @@
+#include "ui/town/training_grounds_scene.h"
+
+#include <QListWidget>
+
+#include "core/code_tables.h"
+#include "game/roster_rules.h"
+#include "items/status_sheet.h"
+#include "town/training_grounds.h"
+#include "ui/scene_host.h"
+#include "ui/scene_layout.h"
+#include "ui/town/character_maker.h"
+#include "ui/widgets/captioned_list.h"
+#include "ui/widgets/menu_panel.h"
+#include "ui/windows/roster_window.h"
+#include "ui/windows/status_window.h"
+
+namespace zem {
+namespace {
+
+namespace Line {
+enum { kCreate, kView, kDelete, kRosterOrder, kRename, kClassChange, kLeave };
+}
+const QStringList kLines = {
+    "C)キ ャ ラ ク タ ー を 作 る",
+    "I)キ ャ ラ ク タ ー を 見 る",
+    "D)キ ャ ラ ク タ ー を 消 す",
+    "R)並び替える",
+    "N)名 前 を 変 え る",
+    "G)職 業 を 変 え る ",
+    "L)町 外 れ",
+};
+
+const char* const kNobody = "キャラクターはいません";
+constexpr int kStopLine = 0;  // the value of "止める" in the class-change list
+
+// The roster slot of the character called exactly `name`, 0 for none.
+int SlotNamed(const Game& game, const std::string& name) {
+    for (const int slot : RosterListing(game, RosterMode::kView)) {
+        if (game.roster()[slot].name == name)
+            return slot;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TrainingGroundsScene::TrainingGroundsScene(const SceneStage& stage)
+    : Scene(stage),
+      menu_(new MenuPanel(&stage.window, "fraProvingGrounds", "lstProvingGrounds", kLines,
+                          Line::kLeave)),
+      maker_(new CharacterMaker(&stage.window, stage.game)),
+      fraClassChange_(new CaptionedList(&stage.window, "fraClassChange", "lstClassChange")) {
+    connect(menu_, &MenuPanel::LineChosen, this, &TrainingGroundsScene::CarryOutLine);
+    connect(maker_, &CharacterMaker::Finished, this, &TrainingGroundsScene::ReturnToMenu);
+    connect(fraClassChange_, &CaptionedList::Chosen, this,
+            &TrainingGroundsScene::ClassChangeChosen);
+    connect(fraClassChange_, &CaptionedList::BackedOut, this,
+            &TrainingGroundsScene::EndClassChange);
+}
+
+void TrainingGroundsScene::Enter() {
+    menu_->Open();
+}
+
+void TrainingGroundsScene::Layout(const LogicalScale& scale) {
+    PlaceInScene(*menu_, scale, kTownPanelArea);
+    PlaceInScene(*fraClassChange_, scale, kTownPanelArea);
+    maker_->Layout(scale, kTownPanelArea);
+}
+
+void TrainingGroundsScene::CarryOutLine(int row) {
+    switch (row) {
+        case Line::kCreate:
+            Create();
+            break;
+        case Line::kView:
+            View();
+            break;
+        case Line::kDelete:
+            ShowRosterWindow(&Stage().window, game(), RosterMode::kDelete);
+            break;
+        case Line::kRosterOrder:
+            PutInOrder();
+            break;
+        case Line::kRename:
+            ShowRosterWindow(&Stage().window, game(), RosterMode::kRename);
+            break;
+        case Line::kClassChange:
+            StartClassChange();
+            break;
+        case Line::kLeave:
+            host().Pop();
+            break;
+        default:
+            break;
+    }
+}
+
+void TrainingGroundsScene::Create() {
+    if (RosterListing(game(), RosterMode::kView).size() >= kRosterSlots - 1) {
+        game().ui.Notice("", "これ以上作れませんよ");
+        return;
+    }
+    menu_->hide();
+    const std::string name = game().ui.Input("名前", "名前を入力してください", "");
+    if (name.empty()) {
+        ReturnToMenu();
+        return;
+    }
+    // A name already in the roster opens that character rather than making a second one.
+    if (const int slot = SlotNamed(game(), name); slot != 0) {
+        ShowStatusWindow(&Stage().window, game(), slot, StatusContext::kView);
+        ReturnToMenu();
+        return;
+    }
+    maker_->Start(name);
+}
+
+void TrainingGroundsScene::View() {
+    if (RosterListing(game(), RosterMode::kView).empty()) {
+        game().ui.Notice("キャラクターを見る", kNobody);
+        return;
+    }
+    ShowRosterWindow(&Stage().window, game(), RosterMode::kView);
+}
+
+void TrainingGroundsScene::PutInOrder() {
+    if (RosterListing(game(), RosterMode::kRosterOrder).size() < 2) {
+        game().ui.Notice("並び替える", "並び替えるキャラクターがいません");
+        return;
+    }
+    ShowRosterWindow(&Stage().window, game(), RosterMode::kRosterOrder);
+}
+
+void TrainingGroundsScene::StartClassChange() {
+    if (ClassChangeCandidates(game()).empty()) {
+        game().ui.Notice("職業を変える", kNobody);
+        return;
+    }
+    if (const int slot = ShowRosterWindow(&Stage().window, game(), RosterMode::kClassChange);
+        slot != 0)
+        OfferClasses(slot);
+}
+
+void TrainingGroundsScene::OfferClasses(int rosterSlot) {
+    std::vector<SelectionLine> lines;
+    for (const std::int32_t classBit : ClassChangeChoices(game(), rosterSlot))
+        lines.push_back({std::string(ClassName(classBit)), classBit});
+    if (lines.empty()) {
+        game().ui.Notice("", "転職できる職業がありません");
+        return;
+    }
+    lines.push_back({"止める", kStopLine});
+    retrainingSlot_ = rosterSlot;
+    menu_->hide();
+    fraClassChange_->Fill("どの職業に就きますか？", lines);
+    fraClassChange_->Open();
+}
+
+void TrainingGroundsScene::ClassChangeChosen(std::int32_t classBit) {
+    if (classBit == kStopLine) {
+        EndClassChange();
+        return;
+    }
+    const Character& character = game().roster()[retrainingSlot_];
+    if (const std::string refusal = ClassChangeRefusal(character, classBit); !refusal.empty()) {
+        game().ui.Notice("", refusal);
+        EndClassChange();
+        return;
+    }
+    const std::string className(ClassName(classBit));
+    if (!game().ui.Confirm("転職", character.name + "は\n" + className + "に転職しますか？")) {
+        EndClassChange();
+        return;
+    }
+    // The first spells of a new spell caster are rolled on the character's own IQ, as it stood
+    // before the change, rather than on the last new character's.
+    const int spellIq = character.stats[Stat::kWisdom];
+    if (ChangeClass(game(), retrainingSlot_, classBit, spellIq))
+        game().ui.Notice("", className + "に転職しました");
+    EndClassChange();
+}
+
+void TrainingGroundsScene::EndClassChange() {
+    retrainingSlot_ = 0;
+    fraClassChange_->hide();
+    ReturnToMenu();
+}
+
+// The menu comes back with the line that was carried out still selected.
+void TrainingGroundsScene::ReturnToMenu() {
+    menu_->show();
+    menu_->raise();
+    menu_->List().setFocus();
+}
+
+void TrainingGroundsScene::Leave() {
+    menu_->hide();
+    fraClassChange_->hide();
+}
+
+}  // namespace zem
