@@ -140,7 +140,7 @@ CreationStart StartCreation(Game& game) {
         game.ui.Notice("", "これ以上作れませんよ");
         return {};
     }
-    std::string name = game.ui.Input("名前", "名前を入力してください", "");
+    std::string name = game.ui.Input("名前", "名前を入力してください", "", kNameLength);
     if (name.empty())
         return {};
     if (const int slot = SlotNamed(game, name); slot != 0)

@@ -52,9 +52,9 @@ struct CreationStart {
     int rosterSlot = 0;
 };
 
-// Starts making a character: a full roster is told so; otherwise the player names the newcomer. A
-// name already in the roster (compared exactly) leads to that character rather than to a second
-// one.
+// Starts making a character: a full roster is told so; otherwise the player names the newcomer, at
+// most kNameLength characters. A name already in the roster (compared exactly) leads to that
+// character rather than to a second one.
 CreationStart StartCreation(Game& game);
 
 }  // namespace zem

@@ -309,6 +309,24 @@ TEST_F(MakeCharacterTest, CastersRollUntilTheyKnowASpellAndGetPointsForIt) {
     }
 }
 
+TEST_F(MakeCharacterTest, TheLongestNameTheSaveHoldsIsMadeAndKeptWhole) {
+    std::string longest;
+    for (int i = 0; i < kNameLength; ++i)
+        longest += "長";
+    ui.AnswerInput(longest);
+
+    const CreationStart start = StartCreation(game);
+
+    ASSERT_EQ(start.next, CreationStart::Next::kMakeCharacter);
+    EXPECT_EQ(ui.InputLimits(), std::vector<int>{kNameLength});
+    Creation creation = HumanFighter();
+    creation.name = start.name;
+    ScriptAgeGoldHitPoints(1, 1, HitPointDie(kFighter), 1);
+    const int slot = MakeCharacter(game, creation);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(Reload().roster[slot].name, longest);
+}
+
 class CreationStartTest : public testing::TownTest {
   protected:
     void PutCharacters(int count) {
@@ -349,6 +367,7 @@ TEST_F(CreationStartTest, TheNameLeadsToANewCharacterOrToTheOneAlreadyCalledSo) 
         EXPECT_EQ(start.name, c.name);
         EXPECT_EQ(start.rosterSlot, c.rosterSlot);
         EXPECT_EQ(ui.Calls().back(), "INPUT 名前|名前を入力してください -> " + c.typed);
+        EXPECT_EQ(ui.InputLimits().back(), kNameLength);
     }
     EXPECT_EQ(ui.Calls().size(), std::size(cases));
     EXPECT_EQ(game.roster()[kRosterSlots - 1].slot, 0);  // the free slot stays free
