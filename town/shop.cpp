@@ -208,6 +208,7 @@ void BuyItem(Game& game, int customerSlot, int item) {
     }
     AddGold(*customer, -PriceOf(definition));
     --*stock;
+    ++game.save.itemsObtained[static_cast<std::size_t>(item)];
     CloseDeal(game, "",
               *stock > 0 ? "まいどありっ\n他にも何かいかがですか？"
                          : "まいどありっ\nこれが最後の一つですよ");

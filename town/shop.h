@@ -22,7 +22,8 @@ std::string ShopBuyPrompt(const Character& customer);
 // Items of `kind` in stock, in number order, marked "＃" when the customer cannot use them.
 std::vector<SelectionLine> ShopStockLines(const Game& game, const Character& customer, int kind);
 // Buys one `item` for the customer: refuses for want of gold or room, else pays, takes one from
-// the stock and says so. An item the customer cannot use comes marked ItemFlag::kCannotEquip.
+// the stock, counts the item as obtained and says so. An item the customer cannot use comes marked
+// ItemFlag::kCannotEquip.
 void BuyItem(Game& game, int customerSlot, int item);
 
 // The customer's filled slots with the shop's offer for each.

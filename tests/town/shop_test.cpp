@@ -124,6 +124,17 @@ TEST_F(ShopTest, BuyingPaysTakesOneFromTheStockAndIsSaved) {
     EXPECT_EQ(saved.roster[kCustomer].items[1], ItemNumber::kDagger);
 }
 
+TEST_F(ShopTest, APurchaseCountsTheItemAsObtainedAndARefusalDoesNot) {
+    stock(ItemNumber::kDagger) = 5;
+    customer().gold = 20;
+
+    BuyItem(game, kCustomer, ItemNumber::kDagger);
+    BuyItem(game, kCustomer, ItemNumber::kDagger);  // no gold left
+
+    EXPECT_EQ(game.save.itemsObtained[ItemNumber::kDagger], 1);
+    EXPECT_EQ(Reload().itemsObtained[ItemNumber::kDagger], 1);
+}
+
 TEST_F(ShopTest, BuyingTheLastOneSaysSoAndTheLineGoes) {
     stock(ItemNumber::kDagger) = 1;
     customer().gold = 100;
