@@ -46,4 +46,21 @@ void IdentifyAtShop(Game& game, int customerSlot, int itemSlot);
 // The whole party's gold goes to the customer; says how much that is.
 void CollectPartyGold(Game& game, int customerSlot);
 
+// What the shop's item list is for.
+enum class ShopDeal { kBuy, kSell, kLiftCurse, kIdentify };
+
+// The item list of `deal` for the customer. Buying lists the stock of item `kind`; the other deals
+// ignore it.
+std::vector<SelectionLine> DealLines(const Game& game, int customerSlot, ShopDeal deal, int kind);
+
+// The list a deal starts with. When it is empty the player is told why: nothing of the kind in
+// stock, nothing to sell, nothing unidentified, or no curse to lift (NoCurseToLift).
+std::vector<SelectionLine> StartDeal(Game& game, int customerSlot, ShopDeal deal, int kind);
+
+// Carries out `deal` on the chosen line's value (an item number when buying, else an item slot)
+// and gives the list to show next. Lifting the last curse is told like finding none; any other
+// deal that empties the list has already thanked the customer.
+std::vector<SelectionLine> CarryOutDeal(Game& game, int customerSlot, ShopDeal deal, int kind,
+                                        int value);
+
 }  // namespace zem

@@ -157,25 +157,20 @@ void ShopScreen::CategoryChosen(int row) {
     }
     categoryRow_ = row;
     kind_ = kCategories[static_cast<std::size_t>(row)].kind;
-    if (!StartDeal(Deal::kBuy)) {
-        town_.game.ui.Notice("", "その種類は在庫がありません");
+    if (!BeginDeal(ShopDeal::kBuy))
         return;
-    }
     categories_->hide();
     ShowItems(ToQString(ShopBuyPrompt(Customer())));
 }
 
 void ShopScreen::StartSelling() {
-    if (!StartDeal(Deal::kSell)) {
-        town_.game.ui.Notice("", "アンタ，売れるもの何も持ってないよ");
+    if (!BeginDeal(ShopDeal::kSell))
         return;
-    }
     ShowItems(kSellPrompt);
 }
 
 void ShopScreen::StartLiftingCurses() {
-    if (!StartDeal(Deal::kLiftCurse)) {
-        NoCurseToLift(town_.game, customerSlot_);
+    if (!BeginDeal(ShopDeal::kLiftCurse)) {
         BackToServices();
         return;
     }
@@ -183,35 +178,19 @@ void ShopScreen::StartLiftingCurses() {
 }
 
 void ShopScreen::StartIdentifying() {
-    if (!StartDeal(Deal::kIdentify)) {
-        town_.game.ui.Notice("", "どれも識別されてるよ");
+    if (!BeginDeal(ShopDeal::kIdentify))
         return;
-    }
     ShowItems(ChooseItemPrompt(town_.game, "どれを識別しますか？"));
 }
 
-bool ShopScreen::StartDeal(Deal deal) {
+bool ShopScreen::BeginDeal(ShopDeal deal) {
     deal_ = deal;
     items_->List().SetListIndex(-1);
-    return FillItems();
+    return FillItems(StartDeal(town_.game, customerSlot_, deal_, kind_));
 }
 
-bool ShopScreen::FillItems() {
-    const Character& customer = Customer();
-    switch (deal_) {
-        case Deal::kBuy:
-            items_->Fill(ShopStockLines(town_.game, customer, kind_));
-            break;
-        case Deal::kSell:
-            items_->Fill(SaleLines(town_.game, customer));
-            break;
-        case Deal::kLiftCurse:
-            items_->Fill(CursedLines(town_.game, customer));
-            break;
-        case Deal::kIdentify:
-            items_->Fill(UnidentifiedLines(town_.game, customer));
-            break;
-    }
+bool ShopScreen::FillItems(const std::vector<SelectionLine>& lines) {
+    items_->Fill(lines);
     return items_->List().ListCount() > 0;
 }
 
@@ -222,35 +201,22 @@ void ShopScreen::ShowItems(const QString& prompt) {
 }
 
 void ShopScreen::ItemChosen(int value) {
-    switch (deal_) {
-        case Deal::kBuy:
-            BuyItem(town_.game, customerSlot_, value);
-            town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
-            break;
-        case Deal::kSell:
-            SellItem(town_.game, customerSlot_, value);
-            break;
-        case Deal::kLiftCurse:
-            LiftCurse(town_.game, customerSlot_, value);
-            break;
-        case Deal::kIdentify:
-            IdentifyAtShop(town_.game, customerSlot_, value);
-            break;
-    }
+    const std::vector<SelectionLine> lines =
+        CarryOutDeal(town_.game, customerSlot_, deal_, kind_, value);
+    if (deal_ == ShopDeal::kBuy)
+        town_.guide.setText(ToQString(ShopBuyPrompt(Customer())));
     town_.party.Refresh();
-    if (FillItems()) {
+    // A list emptied by the deal ends the deal.
+    if (FillItems(lines)) {
         items_->Open();
         return;
     }
-    // A list emptied by the deal ends the deal; the last curse lifted is told like an empty list.
-    if (deal_ == Deal::kLiftCurse)
-        NoCurseToLift(town_.game, customerSlot_);
     BackToServices();
 }
 
 void ShopScreen::ItemListBackedOut() {
     items_->hide();
-    if (deal_ == Deal::kBuy) {
+    if (deal_ == ShopDeal::kBuy) {
         categories_->Open();
         categories_->List().setCurrentRow(categoryRow_);
         return;

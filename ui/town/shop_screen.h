@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QRect>
+#include <vector>
 
+#include "town/shop.h"
 #include "ui/town/town_place.h"
 
 class QWidget;
@@ -37,9 +39,6 @@ class ShopScreen final : public QObject {
     void Left();
 
   private:
-    // What the item list is showing.
-    enum class Deal { kBuy, kSell, kLiftCurse, kIdentify };
-
     void ServiceChosen(int row);
     void CategoryChosen(int row);
     void ItemChosen(int value);
@@ -49,9 +48,9 @@ class ShopScreen final : public QObject {
     void StartLiftingCurses();
     void StartIdentifying();
     // Lists the items for `deal` from the top; false when there is nothing to list.
-    bool StartDeal(Deal deal);
-    // Fills the item list for the current deal; false when there is nothing to list.
-    bool FillItems();
+    bool BeginDeal(ShopDeal deal);
+    // Fills the item list with `lines`; false when there are none.
+    bool FillItems(const std::vector<SelectionLine>& lines);
     void ShowItems(const QString& prompt);
     void BackToServices();
     void ChooseCustomer();
@@ -61,7 +60,7 @@ class ShopScreen final : public QObject {
     MenuPanel* services_;
     MenuPanel* categories_;
     ListPanel* items_;
-    Deal deal_ = Deal::kBuy;
+    ShopDeal deal_ = ShopDeal::kBuy;
     int kind_ = 0;
     int categoryRow_ = 0;
     int customerSlot_ = 0;
