@@ -61,6 +61,10 @@ inline constexpr int kAshes = 32;
 inline constexpr int kLoss = 33;
 }  // namespace Resist
 
+// The longest name a character may have: the save keeps one code per character, CP932 double-byte
+// ones included, in positions 1..50 of nameCodes.
+inline constexpr int kNameLength = 50;
+
 // The one creature record: the adventurers of the roster, the monster definitions of the database
 // and the live monsters of a battle (copies). Fields are declared in file order; VisitFields in
 // character_layout.h lists them for reading, writing and dumping, and is the one map of the

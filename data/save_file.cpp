@@ -10,7 +10,7 @@
 namespace zem {
 namespace {
 
-constexpr int kNameLastPosition = 50;
+constexpr int kNameLastPosition = kNameLength;
 
 template <typename Io, typename State>
 void VisitSaveState(Io& io, State& state) {

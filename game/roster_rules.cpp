@@ -51,7 +51,7 @@ RosterOutcome Delete(Game& game, int slot) {
 
 RosterOutcome Rename(Game& game, int slot) {
     const std::string name =
-        game.ui.Input("キャラクターの名前の変更", "新しい名前を入力して下さい", "");
+        game.ui.Input("キャラクターの名前の変更", "新しい名前を入力して下さい", "", kNameLength);
     if (name.empty())
         return RosterOutcome::kStayOpen;
     const Roster& roster = game.roster();

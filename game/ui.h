@@ -28,6 +28,9 @@ struct SelectionRequest {
     std::vector<BelongingsPreview> previews;
 };
 
+// The maximum length of an Input that takes a line of any length.
+inline constexpr int kNoLengthLimit = 0;
+
 // How the rules talk to the player. The Qt front end answers with modal windows; tests answer from
 // a script. Every call blocks until the player has answered.
 class Ui {
@@ -39,8 +42,10 @@ class Ui {
     // A yes-or-no question; true for yes.
     virtual bool Confirm(std::string_view title, std::string_view text) = 0;
     // A line of text typed by the player, starting from `initial`; "" when the player backs out.
+    // Unless `maxLength` is kNoLengthLimit, the player cannot type more than `maxLength`
+    // characters.
     virtual std::string Input(std::string_view title, std::string_view text,
-                              std::string_view initial) = 0;
+                              std::string_view initial, int maxLength) = 0;
     // The value of the chosen line, or -1 when the player backs out. The first line starts
     // selected.
     virtual int Select(const SelectionRequest& request) = 0;

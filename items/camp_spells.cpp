@@ -10,7 +10,8 @@ void CastOutsideBattle(Game& game, int, std::string_view, int) {
 }
 
 void CastTypedSpell(Game& game, int casterSlot) {
-    const std::string spellName = game.ui.Input("呪文を唱える", "呪文を入力して下さい", "");
+    const std::string spellName =
+        game.ui.Input("呪文を唱える", "呪文を入力して下さい", "", kNoLengthLimit);
     if (!spellName.empty())
         CastOutsideBattle(game, casterSlot, spellName, CastMode::kCharacter);
 }

@@ -62,9 +62,9 @@ std::vector<StatusCommand> CommandsFor(const Character& character, int context) 
 constexpr std::array<std::string_view, 6> kStatLabels{"力",     "知恵",   "信仰心",
                                                       "生命力", "素早さ", "運"};
 
-// Indexed by spell school.
-constexpr std::array<std::string_view, kSpellSchools> kSchoolNames{"Ｗｉｚａｒｄ", "Ｃｌｅｒｉｃ",
-                                                                   "錬金術"};
+// Indexed by spell school. The blanks after the first two belong to the names as shown.
+constexpr std::array<std::string_view, kSpellSchools> kSchoolNames{"Ｗｉｚａｒｄ  ",
+                                                                   "Ｃｌｅｒｉｃ  ", "錬金術"};
 
 constexpr std::int32_t kStrongProtection = 128;
 constexpr std::int32_t kWeakProtection = 64;

@@ -59,7 +59,7 @@ struct StatusSheet {
         std::string value;
     };
     struct SpellPointRow {
-        std::string school;                  // "Ｗｉｚａｒｄ"
+        std::string school;                  // "Ｗｉｚａｒｄ  "
         std::array<std::string, 9> byLevel;  // levels 1..9 as "current/max"
     };
 

@@ -92,6 +92,8 @@ void GoToTrainingGrounds(Game& game) {
         member.partyId = 0;
     });
     RebuildParty(game);
+    // Saved at once, so that the members are never left on disk as still in a party.
+    SaveGame(game);
 }
 
 int NewPartyGroup(const Game& game) {

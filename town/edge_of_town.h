@@ -7,7 +7,7 @@ namespace zem {
 // The edge of town: where a party sets out for the tower, takes up an expedition left in it, or
 // breaks up at the training grounds. The town screens show the panels.
 
-// Every member leaves the party.
+// Every member leaves the party, and the game is saved.
 void GoToTrainingGrounds(Game& game);
 
 // The smallest party group 1..50 that no character holds. When all fifty are held the party's own

@@ -105,7 +105,7 @@ std::optional<double> LeadingNumber(std::string_view typed) {
 // refuses a stay that is too long).
 std::optional<int> AskWeeks(Game& game, const InnRoom& room) {
     const std::optional<double> weeks =
-        LeadingNumber(game.ui.Input(room.title, "何週間宿泊しますか？", ""));
+        LeadingNumber(game.ui.Input(room.title, "何週間宿泊しますか？", "", kNoLengthLimit));
     if (weeks && *weeks > kMostWeeks) {
         game.ui.Notice(kInnkeeper, room.refusal);
         return std::nullopt;

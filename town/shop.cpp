@@ -208,6 +208,7 @@ void BuyItem(Game& game, int customerSlot, int item) {
     }
     AddGold(*customer, -PriceOf(definition));
     --*stock;
+    ++game.save.itemsObtained[static_cast<std::size_t>(item)];
     CloseDeal(game, "",
               *stock > 0 ? "まいどありっ\n他にも何かいかがですか？"
                          : "まいどありっ\nこれが最後の一つですよ");
@@ -291,6 +292,66 @@ void CollectPartyGold(Game& game, int customerSlot) {
     });
     AddGold(*customer, total);
     CloseDeal(game, "", "お金を一人占めしました\n" + FullWidthNumber(total) + "Ｇ持っています");
+}
+
+std::vector<SelectionLine> DealLines(const Game& game, int customerSlot, ShopDeal deal, int kind) {
+    const Character* customer = FindRosterCharacter(game, customerSlot);
+    if (customer == nullptr)
+        return {};
+    switch (deal) {
+        case ShopDeal::kBuy:
+            return ShopStockLines(game, *customer, kind);
+        case ShopDeal::kSell:
+            return SaleLines(game, *customer);
+        case ShopDeal::kLiftCurse:
+            return CursedLines(game, *customer);
+        case ShopDeal::kIdentify:
+            return UnidentifiedLines(game, *customer);
+    }
+    return {};
+}
+
+std::vector<SelectionLine> StartDeal(Game& game, int customerSlot, ShopDeal deal, int kind) {
+    std::vector<SelectionLine> lines = DealLines(game, customerSlot, deal, kind);
+    if (!lines.empty())
+        return lines;
+    switch (deal) {
+        case ShopDeal::kBuy:
+            game.ui.Notice("", "その種類は在庫がありません");
+            break;
+        case ShopDeal::kSell:
+            game.ui.Notice("", "アンタ，売れるもの何も持ってないよ");
+            break;
+        case ShopDeal::kLiftCurse:
+            NoCurseToLift(game, customerSlot);
+            break;
+        case ShopDeal::kIdentify:
+            game.ui.Notice("", "どれも識別されてるよ");
+            break;
+    }
+    return lines;
+}
+
+std::vector<SelectionLine> CarryOutDeal(Game& game, int customerSlot, ShopDeal deal, int kind,
+                                        int value) {
+    switch (deal) {
+        case ShopDeal::kBuy:
+            BuyItem(game, customerSlot, value);
+            break;
+        case ShopDeal::kSell:
+            SellItem(game, customerSlot, value);
+            break;
+        case ShopDeal::kLiftCurse:
+            LiftCurse(game, customerSlot, value);
+            break;
+        case ShopDeal::kIdentify:
+            IdentifyAtShop(game, customerSlot, value);
+            break;
+    }
+    std::vector<SelectionLine> lines = DealLines(game, customerSlot, deal, kind);
+    if (lines.empty() && deal == ShopDeal::kLiftCurse)
+        NoCurseToLift(game, customerSlot);
+    return lines;
 }
 
 }  // namespace zem

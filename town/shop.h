@@ -22,7 +22,8 @@ std::string ShopBuyPrompt(const Character& customer);
 // Items of `kind` in stock, in number order, marked "＃" when the customer cannot use them.
 std::vector<SelectionLine> ShopStockLines(const Game& game, const Character& customer, int kind);
 // Buys one `item` for the customer: refuses for want of gold or room, else pays, takes one from
-// the stock and says so. An item the customer cannot use comes marked ItemFlag::kCannotEquip.
+// the stock, counts the item as obtained and says so. An item the customer cannot use comes marked
+// ItemFlag::kCannotEquip.
 void BuyItem(Game& game, int customerSlot, int item);
 
 // The customer's filled slots with the shop's offer for each.
@@ -44,5 +45,22 @@ void IdentifyAtShop(Game& game, int customerSlot, int itemSlot);
 
 // The whole party's gold goes to the customer; says how much that is.
 void CollectPartyGold(Game& game, int customerSlot);
+
+// What the shop's item list is for.
+enum class ShopDeal { kBuy, kSell, kLiftCurse, kIdentify };
+
+// The item list of `deal` for the customer. Buying lists the stock of item `kind`; the other deals
+// ignore it.
+std::vector<SelectionLine> DealLines(const Game& game, int customerSlot, ShopDeal deal, int kind);
+
+// The list a deal starts with. When it is empty the player is told why: nothing of the kind in
+// stock, nothing to sell, nothing unidentified, or no curse to lift (NoCurseToLift).
+std::vector<SelectionLine> StartDeal(Game& game, int customerSlot, ShopDeal deal, int kind);
+
+// Carries out `deal` on the chosen line's value (an item number when buying, else an item slot)
+// and gives the list to show next. Lifting the last curse is told like finding none; any other
+// deal that empties the list has already thanked the customer.
+std::vector<SelectionLine> CarryOutDeal(Game& game, int customerSlot, ShopDeal deal, int kind,
+                                        int value);
 
 }  // namespace zem

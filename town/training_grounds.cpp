@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/code_tables.h"
+#include "game/roster_rules.h"
 #include "game/session.h"
 #include "items/derived_values.h"
 #include "town/character_creation.h"
@@ -46,6 +48,15 @@ void GiveFirstSpells(Character& character, int spellIq, Random& random) {
         return;
     SetSpellPoints(character, school, kFirstSpellLevel, random.Dice(1, spellIq / 4, 1));
     RollStartingSpells(character, school, random);
+}
+
+// The roster slot of the character called exactly `name`, 0 for none.
+int SlotNamed(const Game& game, const std::string& name) {
+    for (const int slot : RosterListing(game, RosterMode::kView)) {
+        if (game.roster()[slot].name == name)
+            return slot;
+    }
+    return 0;
 }
 
 void UnequipEverything(Character& character) {
@@ -102,6 +113,39 @@ bool ChangeClass(Game& game, int rosterSlot, std::int32_t newClass, int spellIq)
     character.ac = character.baseAC;
     SaveGame(game);
     return true;
+}
+
+bool ChooseNewClass(Game& game, int rosterSlot, std::int32_t newClass) {
+    if (!IsChoice(game, rosterSlot, newClass))
+        return false;
+    const Character& character = game.roster()[rosterSlot];
+    if (const std::string refusal = ClassChangeRefusal(character, newClass); !refusal.empty()) {
+        game.ui.Notice("", refusal);
+        return false;
+    }
+    const std::string className(ClassName(newClass));
+    if (!game.ui.Confirm("転職", character.name + "は\n" + className + "に転職しますか？"))
+        return false;
+    // The first spells of a new spell caster are rolled on the character's own IQ, as it stood
+    // before the change, rather than on the last new character's.
+    const int spellIq = character.stats[Stat::kWisdom];
+    if (!ChangeClass(game, rosterSlot, newClass, spellIq))
+        return false;
+    game.ui.Notice("", className + "に転職しました");
+    return true;
+}
+
+CreationStart StartCreation(Game& game) {
+    if (RosterListing(game, RosterMode::kView).size() >= kRosterSlots - 1) {
+        game.ui.Notice("", "これ以上作れませんよ");
+        return {};
+    }
+    std::string name = game.ui.Input("名前", "名前を入力してください", "", kNameLength);
+    if (name.empty())
+        return {};
+    if (const int slot = SlotNamed(game, name); slot != 0)
+        return {CreationStart::Next::kShowExisting, {}, slot};
+    return {CreationStart::Next::kMakeCharacter, std::move(name), 0};
 }
 
 }  // namespace zem

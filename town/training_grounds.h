@@ -35,4 +35,26 @@ std::string ClassChangeRefusal(const Character& character, std::int32_t newClass
 // character may not retrain, the change is refused or the class is not one of its choices.
 bool ChangeClass(Game& game, int rosterSlot, std::int32_t newClass, int spellIq);
 
+// The player chose `newClass` from the class-change list of the character in `rosterSlot`: the
+// present class is refused, the change is asked for and, on yes, made with the character's own IQ
+// for the first spells and announced. True when the class changed.
+bool ChooseNewClass(Game& game, int rosterSlot, std::int32_t newClass);
+
+// What asking for a new character's name came to. The screen opens what it says.
+struct CreationStart {
+    enum class Next {
+        kNothing,        // the roster is full or the player gave no name
+        kMakeCharacter,  // make a character called `name`
+        kShowExisting,   // the character in `rosterSlot` already has that name
+    };
+    Next next = Next::kNothing;
+    std::string name;
+    int rosterSlot = 0;
+};
+
+// Starts making a character: a full roster is told so; otherwise the player names the newcomer, at
+// most kNameLength characters. A name already in the roster (compared exactly) leads to that
+// character rather than to a second one.
+CreationStart StartCreation(Game& game);
+
 }  // namespace zem

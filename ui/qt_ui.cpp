@@ -43,8 +43,10 @@ bool QtUi::Confirm(std::string_view title, std::string_view text) {
     return ShowMessage({MessageKind::kConfirm, ToQString(title), ToQString(text), {}}).yes;
 }
 
-std::string QtUi::Input(std::string_view title, std::string_view text, std::string_view initial) {
-    return ShowMessage({MessageKind::kInput, ToQString(title), ToQString(text), ToQString(initial)})
+std::string QtUi::Input(std::string_view title, std::string_view text, std::string_view initial,
+                        int maxLength) {
+    return ShowMessage({MessageKind::kInput, ToQString(title), ToQString(text), ToQString(initial),
+                        maxLength})
         .text.toStdString();
 }
 

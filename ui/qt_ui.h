@@ -38,8 +38,8 @@ class QtUi final : public Ui {
     void Notice(std::string_view title, std::string_view text) override;
     bool Confirm(std::string_view title, std::string_view text) override;
     // An input backed out of gives "".
-    std::string Input(std::string_view title, std::string_view text,
-                      std::string_view initial) override;
+    std::string Input(std::string_view title, std::string_view text, std::string_view initial,
+                      int maxLength) override;
     int Select(const SelectionRequest& request) override;
     void ChooseSkills(Character& character) override;
 

@@ -39,8 +39,8 @@ bool TranscribingUi::Confirm(std::string_view title, std::string_view text) {
 }
 
 std::string TranscribingUi::Input(std::string_view title, std::string_view text,
-                                  std::string_view initial) {
-    std::string answer = player_.Input(title, text, initial);
+                                  std::string_view initial, int maxLength) {
+    std::string answer = player_.Input(title, text, initial, maxLength);
     transcript_.WriteLine(Question("INPUT", title, text) + " -> " + OneLine(answer));
     return answer;
 }

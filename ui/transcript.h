@@ -21,8 +21,8 @@ class TranscribingUi final : public Ui {
 
     void Notice(std::string_view title, std::string_view text) override;
     bool Confirm(std::string_view title, std::string_view text) override;
-    std::string Input(std::string_view title, std::string_view text,
-                      std::string_view initial) override;
+    std::string Input(std::string_view title, std::string_view text, std::string_view initial,
+                      int maxLength) override;
     int Select(const SelectionRequest& request) override;
     // "SKILLS name" once the skill window has closed.
     void ChooseSkills(Character& character) override;

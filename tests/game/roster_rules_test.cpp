@@ -5,6 +5,7 @@
 #include "game/roster_rules.h"
 #include "tests/support/recording_music.h"
 #include "tests/support/roster_fixture.h"
+#include "tests/support/saved_game.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -12,6 +13,7 @@ namespace zem {
 namespace {
 
 using testing::PutCharacter;
+using testing::ReadSavedGame;
 using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -144,6 +146,20 @@ TEST_F(RosterRulesTest, RenamingRefusesAnyNameInUseIncludingItsOwn) {
     EXPECT_EQ(game.roster()[2].name, "カイ");
     EXPECT_TRUE(Saved());
     EXPECT_EQ(ui.Calls()[1], "NOTICE |同じ名前のキャラクターがいますよ");
+}
+
+TEST_F(RosterRulesTest, ANewNameIsAsLongAsTheSaveHoldsAtMost) {
+    Make(1, "アン");
+    RosterSession session{RosterMode::kRename};
+    std::string longest;
+    for (int i = 0; i < kNameLength; ++i)
+        longest += "名";
+    ui.AnswerInput(longest);
+
+    EXPECT_EQ(ChooseRosterLine(game, session, 1), RosterOutcome::kClose);
+
+    EXPECT_EQ(ui.InputLimits(), std::vector<int>{kNameLength});
+    EXPECT_EQ(ReadSavedGame(folder / "ZEM1.DAT").roster[1].name, longest);
 }
 
 TEST_F(RosterRulesTest, MovingSlotFiveToTwoShiftsTheOnesBetween) {

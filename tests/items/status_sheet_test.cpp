@@ -184,7 +184,8 @@ TEST_F(StatusSheetTest, TheSheetShowsTheCharactersFigures) {
     EXPECT_EQ(sheet.stats[2].value, "11");
     EXPECT_EQ(sheet.stats[5].label, "運");
     EXPECT_EQ(sheet.condition, "死");
-    EXPECT_EQ(sheet.spellPoints[0].school, "Ｗｉｚａｒｄ");
+    EXPECT_EQ(sheet.spellPoints[0].school, "Ｗｉｚａｒｄ  ");
+    EXPECT_EQ(sheet.spellPoints[1].school, "Ｃｌｅｒｉｃ  ");
     EXPECT_EQ(sheet.spellPoints[1].byLevel[2], "2/4");
     EXPECT_EQ(sheet.spellPoints[1].byLevel[3], "0/0");
     EXPECT_EQ(sheet.spellPoints[2].school, "錬金術");
@@ -231,7 +232,7 @@ TEST_F(StatusSheetTest, TheSpellBookListsKnownSpellsBySchoolAndLevel) {
         anna.spellsKnown[SpellKnownIndex(school, level, entry)] = -1;
     }
     EXPECT_EQ(SpellBookText(game, anna),
-              "Ｗｉｚａｒｄ\nＬＶ１：HALITO　KATINO\n錬金術\nＬＶ３：ALKA　？");
+              "Ｗｉｚａｒｄ  \nＬＶ１：HALITO　KATINO\n錬金術\nＬＶ３：ALKA　？");
 }
 
 class StatusWindowTest : public StatusSheetTest {

@@ -3,8 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/character.h"
+#include "core/utf8.h"
 
 namespace zem::testing {
+namespace {
+
+int CharacterCount(std::string_view text) {
+    int count = 0;
+    for (std::size_t position = 0; position < text.size(); ++count)
+        NextCodePoint(text, position);
+    return count;
+}
+
+}  // namespace
 
 ScriptedUi::~ScriptedUi() {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
@@ -43,8 +54,15 @@ bool ScriptedUi::Confirm(std::string_view title, std::string_view text) {
                 "CONFIRM " + std::string(title) + "|" + std::string(text)) == "yes";
 }
 
-std::string ScriptedUi::Input(std::string_view title, std::string_view text, std::string_view) {
-    return Take(Answer::Kind::kInput, "INPUT " + std::string(title) + "|" + std::string(text));
+std::string ScriptedUi::Input(std::string_view title, std::string_view text, std::string_view,
+                              int maxLength) {
+    inputLimits_.push_back(maxLength);
+    std::string answer =
+        Take(Answer::Kind::kInput, "INPUT " + std::string(title) + "|" + std::string(text));
+    if (maxLength != kNoLengthLimit && CharacterCount(answer) > maxLength)
+        ADD_FAILURE() << "the answer \"" << answer
+                      << "\" is longer than the box takes: " << maxLength;
+    return answer;
 }
 
 }  // namespace zem::testing

@@ -25,14 +25,17 @@ class ScriptedUi final : public Ui {
 
     void Notice(std::string_view title, std::string_view text) override;
     bool Confirm(std::string_view title, std::string_view text) override;
-    std::string Input(std::string_view title, std::string_view text,
-                      std::string_view initial) override;
+    // An answer longer than `maxLength` fails the test: the player could not have typed it.
+    std::string Input(std::string_view title, std::string_view text, std::string_view initial,
+                      int maxLength) override;
     int Select(const SelectionRequest& request) override;
     // Recorded as "SKILLS name"; the character's skills stay as they are.
     void ChooseSkills(Character& character) override;
 
     // The requests of every Select call, for tests that check previews.
     const std::vector<SelectionRequest>& Selections() const { return selections_; }
+    // The maximum length of every Input call, in order.
+    const std::vector<int>& InputLimits() const { return inputLimits_; }
 
   private:
     struct Answer {
@@ -44,6 +47,7 @@ class ScriptedUi final : public Ui {
     std::deque<Answer> answers_;
     std::vector<std::string> calls_;
     std::vector<SelectionRequest> selections_;
+    std::vector<int> inputLimits_;
 };
 
 }  // namespace zem::testing

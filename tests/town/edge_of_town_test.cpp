@@ -197,6 +197,13 @@ TEST_F(EdgeOfTownTest, TheTrainingGroundsBreakUpTheParty) {
         EXPECT_EQ(game.roster()[slot].partyId, 0) << slot;
     }
     EXPECT_EQ(game.roster()[9].floor, 4);
+    // A crash at the grounds finds nobody on disk still in the party.
+    const SaveState saved = Reload();
+    for (const int slot : {1, 2}) {
+        EXPECT_EQ(saved.roster[slot].slot, slot);
+        EXPECT_EQ(saved.roster[slot].floor, 0) << slot;
+        EXPECT_EQ(saved.roster[slot].partyId, 0) << slot;
+    }
 }
 
 }  // namespace

@@ -124,6 +124,17 @@ TEST_F(ShopTest, BuyingPaysTakesOneFromTheStockAndIsSaved) {
     EXPECT_EQ(saved.roster[kCustomer].items[1], ItemNumber::kDagger);
 }
 
+TEST_F(ShopTest, APurchaseCountsTheItemAsObtainedAndARefusalDoesNot) {
+    stock(ItemNumber::kDagger) = 5;
+    customer().gold = 20;
+
+    BuyItem(game, kCustomer, ItemNumber::kDagger);
+    BuyItem(game, kCustomer, ItemNumber::kDagger);  // no gold left
+
+    EXPECT_EQ(game.save.itemsObtained[ItemNumber::kDagger], 1);
+    EXPECT_EQ(Reload().itemsObtained[ItemNumber::kDagger], 1);
+}
+
 TEST_F(ShopTest, BuyingTheLastOneSaysSoAndTheLineGoes) {
     stock(ItemNumber::kDagger) = 1;
     customer().gold = 100;
@@ -398,6 +409,80 @@ TEST_F(ShopTest, TheBuyingLabelShowsTheWholeGold) {
                                                  digits +
                                                  "\nＥｎｔｅｒで購入  Ｅｓｃ or ＢＳで抜ける");
     }
+}
+
+TEST_F(ShopTest, ADealWithNothingToListSaysWhy) {
+    customer().conditions = Condition::kCursedByEquipment;
+    const struct {
+        ShopDeal deal;
+        const char* notice;
+    } cases[] = {
+        {ShopDeal::kBuy, "NOTICE |その種類は在庫がありません"},
+        {ShopDeal::kSell, "NOTICE |アンタ，売れるもの何も持ってないよ"},
+        {ShopDeal::kLiftCurse, "NOTICE |アンタ，呪われた装備してないよ"},
+        {ShopDeal::kIdentify, "NOTICE |どれも識別されてるよ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        EXPECT_TRUE(StartDeal(game, kCustomer, c.deal, 1).empty());
+        EXPECT_EQ(LastCall(), c.notice);
+    }
+    EXPECT_EQ(ui.Calls().size(), std::size(cases));
+    EXPECT_EQ(customer().conditions & Condition::kCursedByEquipment, 0);
+}
+
+TEST_F(ShopTest, ADealWithSomethingToListSaysNothing) {
+    stock(ItemNumber::kDagger) = 1;
+    Give(1, ItemNumber::kCursedMail, ItemFlag::kCursed | ItemFlag::kUnidentified);
+    const struct {
+        ShopDeal deal;
+        std::vector<int> values;
+    } cases[] = {
+        {ShopDeal::kBuy, {ItemNumber::kDagger}},
+        {ShopDeal::kSell, {1}},
+        {ShopDeal::kLiftCurse, {1}},
+        {ShopDeal::kIdentify, {1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Values(StartDeal(game, kCustomer, c.deal, 1)), c.values);
+    EXPECT_EQ(ui.Calls(), std::vector<std::string>{});
+}
+
+TEST_F(ShopTest, LiftingTheLastCurseIsToldLikeFindingNone) {
+    customer().gold = 1000;
+    Give(1, ItemNumber::kCursedMail, ItemFlag::kCursed);
+    Give(2, ItemNumber::kCursedMail, ItemFlag::kCursed);
+    customer().conditions = Condition::kCursedByEquipment;
+
+    EXPECT_EQ(Values(CarryOutDeal(game, kCustomer, ShopDeal::kLiftCurse, 0, 1)),
+              std::vector<int>{2});
+    EXPECT_EQ(LastCall(), "NOTICE マルドゥーク亭主|呪いを解きました");
+    EXPECT_TRUE(CarryOutDeal(game, kCustomer, ShopDeal::kLiftCurse, 0, 2).empty());
+
+    EXPECT_EQ(ui.Calls(), (std::vector<std::string>{
+                              "NOTICE マルドゥーク亭主|呪いを解きました",
+                              "NOTICE マルドゥーク亭主|呪いを解きました",
+                              "NOTICE |アンタ，呪われた装備してないよ",
+                          }));
+    EXPECT_EQ(customer().conditions & Condition::kCursedByEquipment, 0);
+}
+
+TEST_F(ShopTest, SellingTheLastItemOnlyThanks) {
+    Give(1, ItemNumber::kDagger);
+
+    EXPECT_TRUE(CarryOutDeal(game, kCustomer, ShopDeal::kSell, 0, 1).empty());
+
+    EXPECT_EQ(ui.Calls(), std::vector<std::string>{"NOTICE |まいどありっ"});
+}
+
+TEST_F(ShopTest, BuyingGivesTheCategoryAsItStandsAfterThePurchase) {
+    stock(ItemNumber::kDagger) = 1;
+    stock(ItemNumber::kClub) = 2;
+    customer().gold = 100;
+
+    EXPECT_EQ(Values(CarryOutDeal(game, kCustomer, ShopDeal::kBuy, 1, ItemNumber::kDagger)),
+              std::vector<int>{ItemNumber::kClub});
+    EXPECT_EQ(ui.Calls(), std::vector<std::string>{"NOTICE |まいどありっ\nこれが最後の一つですよ"});
 }
 
 }  // namespace

@@ -309,6 +309,70 @@ TEST_F(MakeCharacterTest, CastersRollUntilTheyKnowASpellAndGetPointsForIt) {
     }
 }
 
+TEST_F(MakeCharacterTest, TheLongestNameTheSaveHoldsIsMadeAndKeptWhole) {
+    std::string longest;
+    for (int i = 0; i < kNameLength; ++i)
+        longest += "長";
+    ui.AnswerInput(longest);
+
+    const CreationStart start = StartCreation(game);
+
+    ASSERT_EQ(start.next, CreationStart::Next::kMakeCharacter);
+    EXPECT_EQ(ui.InputLimits(), std::vector<int>{kNameLength});
+    Creation creation = HumanFighter();
+    creation.name = start.name;
+    ScriptAgeGoldHitPoints(1, 1, HitPointDie(kFighter), 1);
+    const int slot = MakeCharacter(game, creation);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(Reload().roster[slot].name, longest);
+}
+
+class CreationStartTest : public testing::TownTest {
+  protected:
+    void PutCharacters(int count) {
+        for (int slot = 1; slot <= count; ++slot)
+            testing::PutCharacter(game, slot, "者" + std::to_string(slot));
+    }
+};
+
+TEST_F(CreationStartTest, AFullRosterIsToldSoWithoutAskingAName) {
+    PutCharacters(kRosterSlots - 1);
+
+    EXPECT_EQ(StartCreation(game).next, CreationStart::Next::kNothing);
+    EXPECT_EQ(ui.Calls(), std::vector<std::string>{"NOTICE |これ以上作れませんよ"});
+}
+
+TEST_F(CreationStartTest, TheNameLeadsToANewCharacterOrToTheOneAlreadyCalledSo) {
+    PutCharacters(kRosterSlots - 2);  // one slot left
+    game.roster()[3].name = "アン";
+    struct Case {
+        std::string typed;
+        CreationStart::Next next;
+        std::string name;
+        int rosterSlot;
+    };
+    const Case cases[] = {
+        {"", CreationStart::Next::kNothing, "", 0},
+        {"アン", CreationStart::Next::kShowExisting, "", 3},
+        {"アン　", CreationStart::Next::kMakeCharacter, "アン　", 0},  // names compare exactly
+        {"ボブ", CreationStart::Next::kMakeCharacter, "ボブ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.AnswerInput(c.typed);
+
+        const CreationStart start = StartCreation(game);
+
+        EXPECT_EQ(start.next, c.next);
+        EXPECT_EQ(start.name, c.name);
+        EXPECT_EQ(start.rosterSlot, c.rosterSlot);
+        EXPECT_EQ(ui.Calls().back(), "INPUT 名前|名前を入力してください -> " + c.typed);
+        EXPECT_EQ(ui.InputLimits().back(), kNameLength);
+    }
+    EXPECT_EQ(ui.Calls().size(), std::size(cases));
+    EXPECT_EQ(game.roster()[kRosterSlots - 1].slot, 0);  // the free slot stays free
+}
+
 class ClassChangeTest : public testing::TownTest {
   protected:
     // A veteran human fighter, male and lawful, strong enough to be a samurai.
@@ -439,6 +503,66 @@ TEST_F(ClassChangeTest, OnlyIdleSoundCharactersRetrainAndOnlyIntoTheirChoices) {
     EXPECT_FALSE(ChangeClass(game, 1, 64, 12));      // no such class is offered
     EXPECT_EQ(game.roster(), before);
     EXPECT_FALSE(Saved());
+}
+
+TEST_F(ClassChangeTest, ChoosingThePresentClassIsRefusedWithoutAQuestion) {
+    Veteran(1);
+    const Roster before = game.roster();
+
+    EXPECT_FALSE(ChooseNewClass(game, 1, kFighter));
+
+    EXPECT_EQ(ui.Calls(), std::vector<std::string>{"NOTICE |同じ職業にはなれませんよ"});
+    EXPECT_EQ(game.roster(), before);
+    EXPECT_FALSE(Saved());
+}
+
+TEST_F(ClassChangeTest, TheChangeIsAskedForAndAnnouncedWhenMade) {
+    Veteran(1);
+    const Roster before = game.roster();
+    ui.AnswerConfirm(false);
+
+    EXPECT_FALSE(ChooseNewClass(game, 1, kSamurai));
+    EXPECT_EQ(game.roster(), before);
+    EXPECT_FALSE(Saved());
+
+    ui.AnswerConfirm(true);
+    game.random.Script(Faces(5, {1}));
+
+    EXPECT_TRUE(ChooseNewClass(game, 1, kSamurai));
+    EXPECT_EQ(ui.Calls(), (std::vector<std::string>{
+                              "CONFIRM 転職|ゴローは\n侍に転職しますか？ -> no",
+                              "CONFIRM 転職|ゴローは\n侍に転職しますか？ -> yes",
+                              "NOTICE |侍に転職しました",
+                          }));
+    EXPECT_EQ(Reload().roster[1].classBit, kSamurai);
+}
+
+TEST_F(ClassChangeTest, ANewCasterRollsItsFirstPointsOnItsOwnIqBeforeTheChange) {
+    Veteran(1).stats = {9, 17, 10, 9, 9, 7};
+    ui.AnswerConfirm(true);
+    game.random.Script(Faces(5, {1}));
+    game.random.Script(Faces(17 / 4, {4}));  // a d4; the IQ of 12 after the change has a d3
+    game.random.Script(Faces(10, {6, 6, 6}));
+
+    ASSERT_TRUE(ChooseNewClass(game, 1, kMage));
+
+    const Character& mage = game.roster()[1];
+    EXPECT_EQ(mage.maxSpellPoints[SpellPointIndex(SpellSchool::kMage, 1)], 4 + 1);
+    EXPECT_EQ(mage.stats[Stat::kWisdom], 12);
+    EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
+}
+
+TEST_F(ClassChangeTest, AClassOutsideTheChoicesIsNeitherAskedNorMade) {
+    Veteran(1);
+    Veteran(2).floor = 4;
+    const Roster before = game.roster();
+
+    EXPECT_FALSE(ChooseNewClass(game, 1, kNinja));
+    EXPECT_FALSE(ChooseNewClass(game, 2, kSamurai));
+    EXPECT_FALSE(ChooseNewClass(game, 0, kSamurai));
+
+    EXPECT_EQ(ui.Calls(), std::vector<std::string>{});
+    EXPECT_EQ(game.roster(), before);
 }
 
 }  // namespace

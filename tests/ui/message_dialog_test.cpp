@@ -195,6 +195,39 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"EscapeGivesNothingOfTheOffer", nullptr, Qt::Key_Escape, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LengthCase {
+    const char* name;
+    const char* typed;
+    int maxLength;
+    QString expected;
+    friend void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MessageDialogLengthTest : public MessageDialogTest,
+                                public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(MessageDialogLengthTest, TheLineTakesNoMoreCharactersThanAllowed) {
+    const LengthCase& c = GetParam();
+    Message message = kInput;
+    message.initial.clear();
+    message.maxLength = c.maxLength;
+    const Outcome outcome = Run(message, [&](MessageDialog&, QWidget& focus) {
+        // One key a character, as an input method hands full-width text over.
+        for (const QChar character : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, &focus, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::keyClick(&focus, Qt::Key_Return);
+    });
+    EXPECT_EQ(outcome.text, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MessageDialogLengthTest,
+    ::testing::Values(LengthCase{"OneTooMany", "Gilgamesh", 8, "Gilgames"},
+                      LengthCase{"JustEnough", "Gilgamesh", 9, "Gilgamesh"},
+                      LengthCase{"FullWidthCountOnceEach", "ギルガメッシュ", 5, "ギルガメッ"},
+                      LengthCase{"NoLimit", "Gilgamesh", kNoLengthLimit, "Gilgamesh"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ClickCase {
     const char* name;
     Message message;

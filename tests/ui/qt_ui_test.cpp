@@ -104,7 +104,7 @@ TEST_P(QtUiInputTest, GivesTheLineThePlayerAccepted) {
             QTest::keyClicks(line, QString::fromUtf8(c.typed));
         QTest::keyClick(line, c.closing);
     });
-    EXPECT_EQ(ui.Input("名前", "名前を入れてください", "ななし"), c.expected);
+    EXPECT_EQ(ui.Input("名前", "名前を入れてください", "ななし", kNoLengthLimit), c.expected);
     EXPECT_EQ(offered, "ななし");
 }
 
@@ -114,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, QtUiInputTest,
                                            InputCase{"Kept", nullptr, Qt::Key_Return, "ななし"},
                                            InputCase{"Cancelled", "Gilgamesh", Qt::Key_Escape, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtUiTest, AnInputTakesNoMoreThanItsMaximumLength) {
+    WhenTheDialogShows([](QWidget&, QWidget& focus) {
+        QTest::keyClicks(&focus, "Gilgamesh");
+        QTest::keyClick(&focus, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui.Input("名前", "名前を入れてください", "", 3), "Gil");
+}
 
 // Which windows are up when a dialog is asked for, and where it must stand.
 struct OwnerCase {

@@ -61,10 +61,11 @@ TEST_F(TranscriptTest, QuestionsArePassedOnAndWrittenWithTheirAnswers) {
          [](Ui& ui) { return std::string(ui.Confirm("確認", "消しますか？") ? "yes" : "no"); },
          "no", "CONFIRM 確認|消しますか？ -> no"},
         {"Input", [](ScriptedUi& ui) { ui.AnswerInput("ゾーマ"); },
-         [](Ui& ui) { return ui.Input("名前", "名前は？", "old"); }, "ゾーマ",
+         [](Ui& ui) { return ui.Input("名前", "名前は？", "old", kNoLengthLimit); }, "ゾーマ",
          "INPUT 名前|名前は？ -> ゾーマ"},
         {"InputBackedOut", [](ScriptedUi& ui) { ui.AnswerInput(""); },
-         [](Ui& ui) { return ui.Input("名前", "名前は？", ""); }, "", "INPUT 名前|名前は？ -> "},
+         [](Ui& ui) { return ui.Input("名前", "名前は？", "", kNoLengthLimit); }, "",
+         "INPUT 名前|名前は？ -> "},
         {"Select", [](ScriptedUi& ui) { ui.AnswerSelect(7); },
          [&request](Ui& ui) { return std::to_string(ui.Select(request)); }, "7",
          "SELECT 誰が？|アリス|ボブ -> 7"},
@@ -72,7 +73,7 @@ TEST_F(TranscriptTest, QuestionsArePassedOnAndWrittenWithTheirAnswers) {
          [&request](Ui& ui) { return std::to_string(ui.Select(request)); }, "-1",
          "SELECT 誰が？|アリス|ボブ -> -1"},
         {"LineBreaksInTexts", [](ScriptedUi& ui) { ui.AnswerInput("a\nb"); },
-         [](Ui& ui) { return ui.Input("t\n", "一\n二\n", ""); }, "a\nb",
+         [](Ui& ui) { return ui.Input("t\n", "一\n二\n", "", kNoLengthLimit); }, "a\nb",
          "INPUT t\\n|一\\n二\\n -> a\\nb"},
     };
     for (const Row& row : rows) {
@@ -97,7 +98,9 @@ class SavingUi final : public Ui {
         observer_.SavedByPlayer();
         return true;
     }
-    std::string Input(std::string_view, std::string_view, std::string_view) override { return ""; }
+    std::string Input(std::string_view, std::string_view, std::string_view, int) override {
+        return "";
+    }
     int Select(const SelectionRequest&) override { return -1; }
     void ChooseSkills(Character&) override {}
 

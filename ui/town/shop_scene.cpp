@@ -157,25 +157,20 @@ void ShopScene::CategoryChosen(int row) {
     }
     categoryRow_ = row;
     kind_ = kCategories[static_cast<std::size_t>(row)].kind;
-    if (!StartDeal(Deal::kBuy)) {
-        game().ui.Notice("", "その種類は在庫がありません");
+    if (!BeginDeal(ShopDeal::kBuy))
         return;
-    }
     categories_->hide();
     ShowItems(ToQString(ShopBuyPrompt(Customer())));
 }
 
 void ShopScene::StartSelling() {
-    if (!StartDeal(Deal::kSell)) {
-        game().ui.Notice("", "アンタ，売れるもの何も持ってないよ");
+    if (!BeginDeal(ShopDeal::kSell))
         return;
-    }
     ShowItems(kSellPrompt);
 }
 
 void ShopScene::StartLiftingCurses() {
-    if (!StartDeal(Deal::kLiftCurse)) {
-        NoCurseToLift(game(), customerSlot_);
+    if (!BeginDeal(ShopDeal::kLiftCurse)) {
         BackToServices();
         return;
     }
@@ -183,35 +178,19 @@ void ShopScene::StartLiftingCurses() {
 }
 
 void ShopScene::StartIdentifying() {
-    if (!StartDeal(Deal::kIdentify)) {
-        game().ui.Notice("", "どれも識別されてるよ");
+    if (!BeginDeal(ShopDeal::kIdentify))
         return;
-    }
     ShowItems(ChooseItemPrompt(game(), "どれを識別しますか？"));
 }
 
-bool ShopScene::StartDeal(Deal deal) {
+bool ShopScene::BeginDeal(ShopDeal deal) {
     deal_ = deal;
     items_->List().SetListIndex(-1);
-    return FillItems();
+    return FillItems(StartDeal(game(), customerSlot_, deal_, kind_));
 }
 
-bool ShopScene::FillItems() {
-    const Character& customer = Customer();
-    switch (deal_) {
-        case Deal::kBuy:
-            items_->Fill(ShopStockLines(game(), customer, kind_));
-            break;
-        case Deal::kSell:
-            items_->Fill(SaleLines(game(), customer));
-            break;
-        case Deal::kLiftCurse:
-            items_->Fill(CursedLines(game(), customer));
-            break;
-        case Deal::kIdentify:
-            items_->Fill(UnidentifiedLines(game(), customer));
-            break;
-    }
+bool ShopScene::FillItems(const std::vector<SelectionLine>& lines) {
+    items_->Fill(lines);
     return items_->List().ListCount() > 0;
 }
 
@@ -222,35 +201,22 @@ void ShopScene::ShowItems(const QString& prompt) {
 }
 
 void ShopScene::ItemChosen(int value) {
-    switch (deal_) {
-        case Deal::kBuy:
-            BuyItem(game(), customerSlot_, value);
-            Stage().guide.setText(ToQString(ShopBuyPrompt(Customer())));
-            break;
-        case Deal::kSell:
-            SellItem(game(), customerSlot_, value);
-            break;
-        case Deal::kLiftCurse:
-            LiftCurse(game(), customerSlot_, value);
-            break;
-        case Deal::kIdentify:
-            IdentifyAtShop(game(), customerSlot_, value);
-            break;
-    }
+    const std::vector<SelectionLine> lines =
+        CarryOutDeal(game(), customerSlot_, deal_, kind_, value);
+    if (deal_ == ShopDeal::kBuy)
+        Stage().guide.setText(ToQString(ShopBuyPrompt(Customer())));
     host().RefreshParty();
-    if (FillItems()) {
+    // A list emptied by the deal ends the deal.
+    if (FillItems(lines)) {
         items_->Open();
         return;
     }
-    // A list emptied by the deal ends the deal; the last curse lifted is told like an empty list.
-    if (deal_ == Deal::kLiftCurse)
-        NoCurseToLift(game(), customerSlot_);
     BackToServices();
 }
 
 void ShopScene::ItemListBackedOut() {
     items_->hide();
-    if (deal_ == Deal::kBuy) {
+    if (deal_ == ShopDeal::kBuy) {
         categories_->Open();
         categories_->List().setCurrentRow(categoryRow_);
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "town/shop.h"
 #include "ui/scene.h"
 
 namespace zem {
@@ -27,9 +30,6 @@ class ShopScene final : public Scene {
     void PickCancelled() override;
 
   private:
-    // What the item list is showing.
-    enum class Deal { kBuy, kSell, kLiftCurse, kIdentify };
-
     void ServiceChosen(int row);
     void CategoryChosen(int row);
     void ItemChosen(int value);
@@ -39,9 +39,9 @@ class ShopScene final : public Scene {
     void StartLiftingCurses();
     void StartIdentifying();
     // Lists the items for `deal` from the top; false when there is nothing to list.
-    bool StartDeal(Deal deal);
-    // Fills the item list for the current deal; false when there is nothing to list.
-    bool FillItems();
+    bool BeginDeal(ShopDeal deal);
+    // Fills the item list with `lines`; false when there are none.
+    bool FillItems(const std::vector<SelectionLine>& lines);
     void ShowItems(const QString& prompt);
     void BackToServices();
     void ChooseCustomer();
@@ -50,7 +50,7 @@ class ShopScene final : public Scene {
     MenuPanel* services_;
     MenuPanel* categories_;
     ListPanel* items_;
-    Deal deal_ = Deal::kBuy;
+    ShopDeal deal_ = ShopDeal::kBuy;
     int kind_ = 0;
     int categoryRow_ = 0;
     int customerSlot_ = 0;

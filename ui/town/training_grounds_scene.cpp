@@ -33,15 +33,6 @@ const QStringList kLines = {
 const char* const kNobody = "キャラクターはいません";
 constexpr int kStopLine = 0;  // the value of "止める" in the class-change list
 
-// The roster slot of the character called exactly `name`, 0 for none.
-int SlotNamed(const Game& game, const std::string& name) {
-    for (const int slot : RosterListing(game, RosterMode::kView)) {
-        if (game.roster()[slot].name == name)
-            return slot;
-    }
-    return 0;
-}
-
 }  // namespace
 
 TrainingGroundsScene::TrainingGroundsScene(const SceneStage& stage)
@@ -97,23 +88,19 @@ void TrainingGroundsScene::CarryOutLine(int row) {
 }
 
 void TrainingGroundsScene::Create() {
-    if (RosterListing(game(), RosterMode::kView).size() >= kRosterSlots - 1) {
-        game().ui.Notice("", "これ以上作れませんよ");
-        return;
-    }
     menu_->hide();
-    const std::string name = game().ui.Input("名前", "名前を入力してください", "");
-    if (name.empty()) {
-        ReturnToMenu();
-        return;
+    const CreationStart start = StartCreation(game());
+    switch (start.next) {
+        case CreationStart::Next::kMakeCharacter:
+            maker_->Start(start.name);
+            return;
+        case CreationStart::Next::kShowExisting:
+            ShowStatusWindow(&Stage().window, game(), start.rosterSlot, StatusContext::kView);
+            break;
+        case CreationStart::Next::kNothing:
+            break;
     }
-    // A name already in the roster opens that character rather than making a second one.
-    if (const int slot = SlotNamed(game(), name); slot != 0) {
-        ShowStatusWindow(&Stage().window, game(), slot, StatusContext::kView);
-        ReturnToMenu();
-        return;
-    }
-    maker_->Start(name);
+    ReturnToMenu();
 }
 
 void TrainingGroundsScene::View() {
@@ -162,22 +149,7 @@ void TrainingGroundsScene::ClassChangeChosen(std::int32_t classBit) {
         EndClassChange();
         return;
     }
-    const Character& character = game().roster()[retrainingSlot_];
-    if (const std::string refusal = ClassChangeRefusal(character, classBit); !refusal.empty()) {
-        game().ui.Notice("", refusal);
-        EndClassChange();
-        return;
-    }
-    const std::string className(ClassName(classBit));
-    if (!game().ui.Confirm("転職", character.name + "は\n" + className + "に転職しますか？")) {
-        EndClassChange();
-        return;
-    }
-    // The first spells of a new spell caster are rolled on the character's own IQ, as it stood
-    // before the change, rather than on the last new character's.
-    const int spellIq = character.stats[Stat::kWisdom];
-    if (ChangeClass(game(), retrainingSlot_, classBit, spellIq))
-        game().ui.Notice("", className + "に転職しました");
+    ChooseNewClass(game(), retrainingSlot_, classBit);
     EndClassChange();
 }
 

@@ -93,6 +93,8 @@ MessageDialog::MessageDialog(Game& game, const Message& message, MessageCopy cop
     lblYes->setVisible(confirm);
     lblNo->setVisible(confirm);
     if (input) {
+        if (message.maxLength != kNoLengthLimit)
+            txtMsg_->setMaxLength(message.maxLength);
         txtMsg_->setText(message.initial);
         txtMsg_->selectAll();
         txtMsg_->setFocus();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "game/game.h"
+#include "game/ui.h"
 
 class QLineEdit;
 class QTimer;
@@ -26,6 +27,7 @@ struct Message {
     QString title;
     QString text;
     QString initial;
+    int maxLength = kNoLengthLimit;  // of an input, in characters
 };
 
 // The window's outline: the rounded rectangle (6, 6)–(586, 219) with 56 × 56 corner ellipses.
