@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/item_slots.h"
+#include "game/game_state_slots.h"
 #include "game/party_rules.h"
 
 namespace zem {
@@ -18,11 +19,6 @@ constexpr int kKeywordMessages[] = {9500, 9501};
 // Carried home, it ends the story.
 constexpr int kFinalTrophyItem = 845;
 constexpr std::int32_t kEndingHonour = 0x10;
-
-constexpr int kRollForRareEnding = 27;
-constexpr int kStartedBeforeSlot = 19;
-constexpr int kFirstMazeEventSlot = 34;
-constexpr int kLastMazeEventSlot = 37;
 
 // Conditions that wear off in town, and those that keep a member out of the town party.
 constexpr std::int32_t kHealedInTown = Condition::kPoisoned | Condition::kAfraid |
@@ -54,7 +50,7 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
 }
 
 void ClearMazeEventSlots(Game& game) {
-    for (int slot = kFirstMazeEventSlot; slot <= kLastMazeEventSlot; ++slot) {
+    for (int slot = GameStateSlot::kFirstMazeEvent; slot <= GameStateSlot::kLastMazeEvent; ++slot) {
         game.save.gameState[slot] = 0;
     }
 }
@@ -99,8 +95,8 @@ std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     if (!messageProblems.empty())
         problems += messageFile.string() + ":\n" + messageProblems;
 
-    if (game.save.gameState[kStartedBeforeSlot] == 0)
-        game.save.gameState[kStartedBeforeSlot] = 2;
+    if (game.save.gameState[GameStateSlot::kStartedBefore] == 0)
+        game.save.gameState[GameStateSlot::kStartedBefore] = 2;
 
     std::string keywords;
     for (const int message : kKeywordMessages)
@@ -117,7 +113,7 @@ std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     game.maze.currentFloor = -1;
     game.startTime = SecondsSinceMidnight();
     if (game.random.Dice(1, 10, 0) == 1)
-        game.save.gameState[kRollForRareEnding] = 1;
+        game.save.gameState[GameStateSlot::kRareEndingRoll] = 1;
     return problems;
 }
 
