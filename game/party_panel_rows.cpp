@@ -37,8 +37,9 @@ PartyPanelRow RowFor(const Character& member, int position, int slot) {
 
 std::vector<PartyPanelRow> PartyPanelRows(const Game& game) {
     std::vector<PartyPanelRow> rows;
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        const int slot = game.party.members[position];
+    int position = 0;
+    for (const int slot : game.party.Members()) {
+        ++position;
         if (slot < 1 || slot >= kRosterSlots)
             continue;
         rows.push_back(RowFor(game.roster()[slot], position, slot));

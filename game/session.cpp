@@ -135,8 +135,7 @@ void ShutDown(Game& game) {
         });
     } else {
         LeaveMembersWhereTheyStand(game);
-        game.party.count = 0;
-        game.party.members.fill(0);
+        game.party.Disband();
     }
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = game.roster()[slot];
@@ -181,8 +180,7 @@ void PartyWipedOut(Game& game) {
         if (member.conditions & Condition::kLost)
             member = Character{};
     });
-    game.party.count = 0;
-    game.party.members.fill(0);
+    game.party.Disband();
 
     SaveGame(game);
     game.music.PlayScene(MusicScene::kPartyWipedOut);

@@ -226,8 +226,8 @@ void GatherGold(Game& game, int rosterSlot) {
         return;
     // Summed exactly and rounded once, so that no member's fraction of a coin is lost on the way.
     double total = gatherer->gold;
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        Character* member = FindRosterCharacter(game, game.party.members[position]);
+    for (const int slot : game.party.Members()) {
+        Character* member = FindRosterCharacter(game, slot);
         if (member == nullptr || member == gatherer)
             continue;
         total += member->gold;
