@@ -33,6 +33,9 @@ class MainWindow final : public QWidget {
     // The 220 × 220 logical units over the window's current size.
     LogicalScale Scale() const { return LogicalScale(size()); }
 
+    // Why the save on closing failed; "" when it did not, or before the window has closed.
+    const std::string& ShutDownProblem() const { return shutDownProblem_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -106,6 +109,7 @@ class MainWindow final : public QWidget {
     QLabel* lblPosition_;
     MemberPick pick_ = MemberPick::kNone;
     bool closed_ = false;
+    std::string shutDownProblem_;
 };
 
 }  // namespace zem

@@ -32,7 +32,7 @@ TEST(ScreensTest, EveryScenePanelFitsTheWindowAtTwoSizes) {
     RecordingPlayObserver observer;
     MemorySettingsStore settings;
     Game game{ui, music, 1};
-    StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt");
+    StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt", FixedClock(0));
     MainWindow window(game, settings, observer);
     window.show();
 
