@@ -131,8 +131,10 @@ int main(int argc, char** argv) {
     zem::QtSettingsStore settings;
     zem::Game game(player.Ui(), player.Music(), seed);
     player.Dialogs().Attach(game, player.Observer());
-    const zem::GameWindows windows = zem::StartUp(game, settings, player.Observer(), *folder,
-                                                  programFolder / "zem_messages.txt", std::cerr);
+    const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
+    const zem::GameWindows windows =
+        zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
+                     *clock, std::cerr);
     player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
     // Logging out or a kill closes the game the ordinary way, so it saves.
     zem::TerminationSignals termination;
@@ -146,5 +148,7 @@ int main(int argc, char** argv) {
         replay->Start();
     }
     const int exitCode = QApplication::exec();
+    if (const std::string& saveProblem = windows.main->ShutDownProblem(); !saveProblem.empty())
+        std::cerr << "zem: " << saveProblem << '\n';
     return replay ? replay->Conclude(exitCode) : exitCode;
 }

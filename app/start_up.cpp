@@ -6,9 +6,15 @@
 
 namespace zem {
 
+std::unique_ptr<Clock> SessionClock(const std::optional<std::uint64_t>& seed) {
+    if (seed)
+        return std::make_unique<FixedClock>(kReplayStartTime);
+    return std::make_unique<SystemClock>();
+}
+
 GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
                     const DataFolder& folder, const std::filesystem::path& messageFile,
-                    std::ostream& problems) {
+                    const Clock& clock, std::ostream& problems) {
     GameWindows windows;
     windows.title = std::make_unique<TitleWindow>(game, observer);
     windows.title->show();
@@ -18,7 +24,7 @@ GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
     game.music.PlayScene(MusicScene::kTitle);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const std::string fileProblems = StartGame(game, settings, folder, messageFile);
+    const std::string fileProblems = StartGame(game, settings, folder, messageFile, clock);
     if (!fileProblems.empty())
         problems << fileProblems;
     windows.main = std::make_unique<MainWindow>(game, settings, observer);

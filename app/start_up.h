@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "config/settings_store.h"
+#include "core/clock.h"
 #include "data/data_folder.h"
 #include "game/game.h"
 #include "ui/main_window.h"
@@ -18,12 +21,20 @@ struct GameWindows {
     std::unique_ptr<TitleWindow> title;
 };
 
+// The time of day a replayed session starts at: noon, far from midnight, so that timed maze events
+// never see the day turn over in a replay.
+inline constexpr std::int32_t kReplayStartTime = 12 * 60 * 60;
+
+// The clock of a session: a session with a fixed seed replays, so it gets a fixed clock at
+// kReplayStartTime; any other reads the system's.
+std::unique_ptr<Clock> SessionClock(const std::optional<std::uint64_t>& seed);
+
 // The start-up sequence, from the title window to the start caption: title music and a busy
 // pointer while the save file, the database and the messages load, then the main window, hidden
-// until the player leaves the title. The windows tell `observer` what they show. Problems with the
-// files are written to `problems`.
+// until the player leaves the title. The session's start time comes from `clock`. The windows tell
+// `observer` what they show. Problems with the files are written to `problems`.
 GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
                     const DataFolder& folder, const std::filesystem::path& messageFile,
-                    std::ostream& problems);
+                    const Clock& clock, std::ostream& problems);
 
 }  // namespace zem

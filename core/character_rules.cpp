@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/abilities.h"
 #include "core/code_tables.h"
 
 namespace zem {
@@ -354,6 +355,11 @@ int Swings(std::int32_t classBit, std::int32_t level, bool raisedCap) {
     const SwingRule rule = SwingRuleOf(classBit);
     const int swings = static_cast<int>(level / rule.divisor + rule.bonus);
     return std::min(swings, raisedCap ? rule.raisedCap : rule.cap);
+}
+
+void RecountSwings(Character& character) {
+    character.attacks = static_cast<std::int16_t>(Swings(
+        character.classBit, character.level, HasAbility(character, Ability::kRaisedSwingCap)));
 }
 
 void DrainLevels(Character& character, int levels, Random& random) {

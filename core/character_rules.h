@@ -31,9 +31,12 @@ int HitPointDie(std::int32_t classBit);
 std::int32_t RollHitPoints(std::int32_t level, std::int32_t classBit, std::int16_t vitality,
                            Random& random);
 
-// Swings per round for a class at a level, capped by the class; `raisedCap` (ability 83) allows a
-// few more.
+// Swings per round for a class at a level, capped by the class; `raisedCap`
+// (Ability::kRaisedSwingCap) allows a few more.
 int Swings(std::int32_t classBit, std::int32_t level, bool raisedCap);
+
+// Sets the character's swings per round from its class, level and abilities.
+void RecountSwings(Character& character);
 
 // Takes `levels` levels away, with their hit points and perhaps some attributes.
 void DrainLevels(Character& character, int levels, Random& random);

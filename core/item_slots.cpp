@@ -95,8 +95,7 @@ bool TakeItem(Character& character, int item) {
 }
 
 int FindFreeItemSlot(const Roster& roster, Party& party) {
-    for (int position = 1; position <= party.count && position <= kMaxPartySize; ++position) {
-        const int member = party.members[position];
+    for (const int member : party.Members()) {
         if (member < 1 || member >= kRosterSlots)
             continue;
         for (int slot = 1; slot <= kItemSlots; ++slot) {
@@ -117,8 +116,7 @@ bool IsItemMissing(const Roster& roster, const Party& party, int item, bool whol
         }
         return true;
     }
-    for (int position = 1; position <= party.count && position <= kMaxPartySize; ++position) {
-        const int member = party.members[position];
+    for (const int member : party.Members()) {
         if (member >= 1 && member < kRosterSlots && FindItemSlot(roster[member], item) != 0)
             return false;
     }

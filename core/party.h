@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/character.h"
 
@@ -22,6 +23,19 @@ struct Party {
     std::int16_t selected = 0;
 
     void Clear() { *this = Party{}; }
+
+    // The members' roster slots, front first; a count outside 0..6 is read as the nearest bound.
+    std::span<const std::int16_t> Members() const;
+    // The place of roster slot `slot` in marching order, 1..count; 0 when it does not march.
+    int PositionOf(int slot) const;
+    bool Contains(int slot) const { return PositionOf(slot) != 0; }
+
+    // Nobody marches any more; the party number and the selection stay.
+    void Disband();
+    // The marching order becomes `slots`, front first; slots beyond the sixth stay behind.
+    void Form(std::span<const std::int16_t> slots);
+    // `slot` joins at the back of a party with room for it.
+    void Join(int slot);
 };
 
 // The roster slot of the first member, in marching order, whose ability `ability` is non-zero; 0

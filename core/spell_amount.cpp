@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/abilities.h"
+
 namespace zem {
 namespace {
-
-// Abilities that shape a spell's amount.
-constexpr int kExtraDice = 70;
-constexpr int kArchmage = 80;
-constexpr int kSpellMastery = 22;
-constexpr int kFireMastery = 74;
-constexpr int kColdMastery = 75;
-constexpr int kWindMastery = 76;
-constexpr int kMindWard = 20;
 
 // Level thresholds above which a class gets 5, 3, 2 and 1 extra dice.
 struct ExtraDiceSteps {
@@ -31,10 +24,6 @@ constexpr std::array<ExtraDiceSteps, 6> kExtraDiceSteps{{
     {32768, {15, 12, 10, 5}},
 }};
 constexpr std::array<int, 4> kExtraDiceCounts{5, 3, 2, 1};
-
-bool Has(const Character& character, int ability) {
-    return character.abilities[ability] != 0;
-}
 
 std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
     const std::int64_t quotient = numerator / denominator;
@@ -81,24 +70,25 @@ int ExtraSpellDice(std::int32_t classBit, std::int32_t level) {
 
 std::int32_t SpellAmount(const Character& caster, const Character& target, const SpellDef& spell,
                          int shields, Random& random) {
-    const int extra = Has(caster, kExtraDice) ? ExtraSpellDice(caster.classBit, caster.level) : 0;
+    const int extra =
+        HasAbility(caster, Ability::kExtraDice) ? ExtraSpellDice(caster.classBit, caster.level) : 0;
     const std::int64_t roll = random.Dice(spell.dice[0] + extra, spell.dice[1], spell.dice[2]);
     // (1 - 0.2 x shields) x roll, rounded down, in whole numbers so no fraction is lost.
     std::int64_t amount = FloorDivide((5 - shields) * roll, 5);
 
-    if (Has(caster, kArchmage)) {
+    if (HasAbility(caster, Ability::kArchmage)) {
         amount *= std::min<std::int64_t>((caster.level - 150) / 30 + 6, 15);
-    } else if (Has(caster, kSpellMastery)) {
+    } else if (HasAbility(caster, Ability::kSpellMastery)) {
         amount *= MasteryMultiplier(caster.classBit, caster.level);
     }
-    if (Has(caster, kFireMastery) && spell.element == 4)
+    if (HasAbility(caster, Ability::kFireMastery) && spell.element == 4)
         amount *= 2;
-    if (Has(caster, kColdMastery) && spell.element == 8)
+    if (HasAbility(caster, Ability::kColdMastery) && spell.element == 8)
         amount *= 2;
-    if (Has(caster, kWindMastery) && spell.element == 6)
+    if (HasAbility(caster, Ability::kWindMastery) && spell.element == 6)
         amount *= 2;
 
-    if (Has(target, kMindWard))
+    if (HasAbility(target, Ability::kMindWard))
         amount = RoundHundredthsToEven(amount * (100 - target.stats[Stat::kWisdom]));
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX));
 }

@@ -14,7 +14,7 @@ namespace zem {
 std::int32_t SpellAmount(const Character& caster, const Character& target, const SpellDef& spell,
                          int shields, Random& random);
 
-// The extra dice ability 70 gives a caster of this class and level.
+// The extra dice Ability::kExtraDice gives a caster of this class and level.
 int ExtraSpellDice(std::int32_t classBit, std::int32_t level);
 
 }  // namespace zem

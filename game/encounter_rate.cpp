@@ -1,11 +1,9 @@
 #include "game/encounter_rate.h"
 
+#include "core/abilities.h"
+
 namespace zem {
 namespace {
-
-constexpr int kNoEncounters = 14;
-constexpr int kDoubleEncounters = 59;
-constexpr int kTripleEncounters = 43;
 
 struct Rate {
     std::int16_t factor;
@@ -40,11 +38,11 @@ Rate FloorRate(int floor) {
 
 void ComputeEncounterParameters(Game& game) {
     Rate rate = FloorRate(game.maze.currentFloor);
-    if (PartyHasAbility(game.roster(), game.party, kNoEncounters) != 0) {
+    if (PartyHasAbility(game.roster(), game.party, Ability::kNoEncounters) != 0) {
         rate = {1, 0};
-    } else if (PartyHasAbility(game.roster(), game.party, kDoubleEncounters) != 0) {
+    } else if (PartyHasAbility(game.roster(), game.party, Ability::kDoubleEncounters) != 0) {
         rate.base = static_cast<std::int16_t>(rate.base * 2);
-    } else if (PartyHasAbility(game.roster(), game.party, kTripleEncounters) != 0) {
+    } else if (PartyHasAbility(game.roster(), game.party, Ability::kTripleEncounters) != 0) {
         rate.base = static_cast<std::int16_t>(rate.base * 3);
     }
     game.maze.encounterStepFactor = rate.factor;

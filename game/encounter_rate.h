@@ -5,7 +5,8 @@
 namespace zem {
 
 // Sets the current floor's encounter parameters (step factor and base) from the floor and the
-// party's skills: ability 14 keeps monsters away, 59 doubles and 43 triples the base.
+// party's skills: Ability::kNoEncounters keeps monsters away, kDoubleEncounters doubles and
+// kTripleEncounters triples the base.
 void ComputeEncounterParameters(Game& game);
 
 }  // namespace zem

@@ -1,5 +1,7 @@
 #include "game/invariants.h"
 
+#include <algorithm>
+
 namespace zem {
 
 std::string CheckInvariants(const Game& game) {
@@ -9,8 +11,10 @@ std::string CheckInvariants(const Game& game) {
     if (game.party.count < 0 || game.party.count > kMaxPartySize) {
         report("party count " + std::to_string(game.party.count) + " outside 0..6");
     }
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        const int slot = game.party.members[position];
+    const std::span<const std::int16_t> members = game.party.Members();
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const int slot = members[index];
+        const int position = static_cast<int>(index) + 1;
         if (slot < 1 || slot >= kRosterSlots) {
             report("party position " + std::to_string(position) + " names roster slot " +
                    std::to_string(slot));
@@ -20,10 +24,9 @@ std::string CheckInvariants(const Game& game) {
             report("party position " + std::to_string(position) + " names empty roster slot " +
                    std::to_string(slot));
         }
-        for (int other = 1; other < position; ++other) {
-            if (game.party.members[other] == slot) {
-                report("roster slot " + std::to_string(slot) + " marches twice in the party");
-            }
+        if (std::count(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(index),
+                       slot) != 0) {
+            report("roster slot " + std::to_string(slot) + " marches twice in the party");
         }
     }
     if (game.maze.currentFloor < -1 || game.maze.currentFloor > 21) {

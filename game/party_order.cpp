@@ -29,12 +29,6 @@ PartyOrderMove Move(std::vector<int> order, int index, int step) {
 
 }  // namespace
 
-bool IsPartyMember(const Game& game, int slot) {
-    const auto first = game.party.members.begin() + 1;
-    const auto last = first + std::clamp(game.party.count, 0, kMaxPartySize);
-    return slot != 0 && std::find(first, last, slot) != last;
-}
-
 PartyOrderMove MoveUp(const std::vector<int>& order, int index) {
     return Move(order, index, -1);
 }
@@ -46,7 +40,7 @@ PartyOrderMove MoveDown(const std::vector<int>& order, int index) {
 void ApplyPartyOrder(Game& game, const std::vector<int>& rosterSlots) {
     std::vector<int> members;
     for (const int slot : rosterSlots) {
-        if (IsPartyMember(game, slot) &&
+        if (game.party.Contains(slot) &&
             std::find(members.begin(), members.end(), slot) == members.end()) {
             members.push_back(slot);
         }

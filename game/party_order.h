@@ -20,9 +20,6 @@ PartyOrderMove MoveUp(const std::vector<int>& order, int index);
 // Moves the member on line `index` one line down; the bottom member goes to the top.
 PartyOrderMove MoveDown(const std::vector<int>& order, int index);
 
-// True when roster slot `slot` marches in the current party.
-bool IsPartyMember(const Game& game, int slot);
-
 // Gives the party the marching order of `rosterSlots` (front first) and rebuilds it. Slots that are
 // not current party members are skipped, so that nobody outside the party has a position changed.
 void ApplyPartyOrder(Game& game, const std::vector<int>& rosterSlots);

@@ -1,13 +1,11 @@
 #include "game/party_panel_rows.h"
 
+#include "core/abilities.h"
 #include "core/code_tables.h"
 #include "core/full_width.h"
 
 namespace zem {
 namespace {
-
-// Regeneration bought with gold, one coin a step.
-constexpr int kPaidRegeneration = 89;
 
 // What the HP is followed by: whether the member heals or loses HP as the party walks. Poison
 // stops regeneration, so a poisoned member who would regenerate shows neither mark.
@@ -18,7 +16,7 @@ std::string_view HpMark(const Character& member) {
         return regenerates ? " " : "-";
     if (regenerates)
         return "+";
-    if (member.gold > 0 && member.abilities[kPaidRegeneration] != 0)
+    if (member.gold > 0 && HasAbility(member, Ability::kPaidRegeneration))
         return "+";
     return " ";
 }
@@ -39,8 +37,9 @@ PartyPanelRow RowFor(const Character& member, int position, int slot) {
 
 std::vector<PartyPanelRow> PartyPanelRows(const Game& game) {
     std::vector<PartyPanelRow> rows;
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        const int slot = game.party.members[position];
+    int position = 0;
+    for (const int slot : game.party.Members()) {
+        ++position;
         if (slot < 1 || slot >= kRosterSlots)
             continue;
         rows.push_back(RowFor(game.roster()[slot], position, slot));

@@ -27,13 +27,10 @@ void RebuildParty(Game& game) {
     });
 
     // More than six matching characters can only come from a damaged save; the first six march.
-    game.party.count = std::min<int>(static_cast<int>(members.size()), kMaxPartySize);
-    game.party.members.fill(0);
-    for (int position = 1; position <= game.party.count; ++position) {
-        const std::int16_t slot = members[position - 1];
-        game.party.members[position] = slot;
-        roster[slot].partyPosition = static_cast<std::int16_t>(position);
-    }
+    game.party.Form(members);
+    std::int16_t position = 0;
+    for (const int slot : game.party.Members())
+        roster[slot].partyPosition = ++position;
 }
 
 bool PartyIsAnnihilated(const Game& game, std::int16_t partyId) {

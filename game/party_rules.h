@@ -23,8 +23,7 @@ bool PartyIsAnnihilated(const Game& game, std::int16_t partyId);
 // Calls `action` with the roster record of every party member, in marching order.
 template <typename Action>
 void ForEachPartyMember(Game& game, Action action) {
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        const int slot = game.party.members[position];
+    for (const int slot : game.party.Members()) {
         if (slot >= 1 && slot < kRosterSlots)
             action(game.roster()[slot]);
     }

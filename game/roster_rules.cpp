@@ -31,11 +31,10 @@ RosterOutcome AddToParty(Game& game, Character& character, int slot) {
     Party& party = game.party;
     if (party.count >= kMaxPartySize)
         return RosterOutcome::kClose;
-    ++party.count;
+    party.Join(slot);
     character.floor = -1;
     character.partyId = party.number;
     character.partyPosition = static_cast<std::int16_t>(party.count);
-    party.members[party.count] = static_cast<std::int16_t>(slot);
     return party.count == kMaxPartySize ? RosterOutcome::kClose : RosterOutcome::kStayOpen;
 }
 
@@ -87,8 +86,7 @@ std::string ItemLine(const Game& game, const Character& character, int slot, int
 
 int AllowedAlignments(const Game& game) {
     int allowed = 2;
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        const int slot = game.party.members[position];
+    for (const int slot : game.party.Members()) {
         if (slot >= 1 && slot < kRosterSlots)
             allowed |= game.roster()[slot].alignment;
     }

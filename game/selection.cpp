@@ -65,8 +65,7 @@ int SelectPartyMember(Game& game, int mode, std::string_view prompt) {
     SelectionRequest request;
     request.prompt = prompt;
     request.wide = mode == kWideMode;
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        const int slot = game.party.members[position];
+    for (const int slot : game.party.Members()) {
         const Character* member = FindRosterCharacter(game, slot);
         if (member == nullptr)
             continue;

@@ -1,9 +1,7 @@
 #include "game/session.h"
 
-#include <chrono>
-#include <iostream>
-
 #include "core/item_slots.h"
+#include "game/game_state_slots.h"
 #include "game/party_rules.h"
 
 namespace zem {
@@ -19,11 +17,6 @@ constexpr int kKeywordMessages[] = {9500, 9501};
 constexpr int kFinalTrophyItem = 845;
 constexpr std::int32_t kEndingHonour = 0x10;
 
-constexpr int kRollForRareEnding = 27;
-constexpr int kStartedBeforeSlot = 19;
-constexpr int kFirstMazeEventSlot = 34;
-constexpr int kLastMazeEventSlot = 37;
-
 // Conditions that wear off in town, and those that keep a member out of the town party.
 constexpr std::int32_t kHealedInTown = Condition::kPoisoned | Condition::kAfraid |
                                        Condition::kFrozen | Condition::kShocked |
@@ -33,13 +26,6 @@ constexpr std::int32_t kStaysBehindInTown =
     Condition::kStoned | Condition::kDead | Condition::kAshes | Condition::kLost;
 
 const char* const kVersionSection = "Version";
-
-std::int32_t SecondsSinceMidnight() {
-    const auto now = std::chrono::system_clock::now();
-    const auto midnight = std::chrono::floor<std::chrono::days>(now);
-    return static_cast<std::int32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(now - midnight).count());
-}
 
 std::vector<std::string> SplitAtCommas(std::string_view text) {
     std::vector<std::string> words;
@@ -54,7 +40,7 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
 }
 
 void ClearMazeEventSlots(Game& game) {
-    for (int slot = kFirstMazeEventSlot; slot <= kLastMazeEventSlot; ++slot) {
+    for (int slot = GameStateSlot::kFirstMazeEvent; slot <= GameStateSlot::kLastMazeEvent; ++slot) {
         game.save.gameState[slot] = 0;
     }
 }
@@ -86,7 +72,7 @@ void ShowEndingIfTrophyCarried(Game& game) {
 }  // namespace
 
 std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
-                      const std::filesystem::path& messageFile) {
+                      const std::filesystem::path& messageFile, const Clock& clock) {
     const ProgramVersion stored{ReadInt16(settings, kVersionSection, "Major", 0),
                                 ReadInt16(settings, kVersionSection, "Minor", 0),
                                 ReadInt16(settings, kVersionSection, "Revision", 0)};
@@ -99,8 +85,8 @@ std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     if (!messageProblems.empty())
         problems += messageFile.string() + ":\n" + messageProblems;
 
-    if (game.save.gameState[kStartedBeforeSlot] == 0)
-        game.save.gameState[kStartedBeforeSlot] = 2;
+    if (game.save.gameState[GameStateSlot::kStartedBefore] == 0)
+        game.save.gameState[GameStateSlot::kStartedBefore] = 2;
 
     std::string keywords;
     for (const int message : kKeywordMessages)
@@ -111,25 +97,25 @@ std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
         settings.Write(kVersionSection, "Major", std::to_string(kProgramVersion.major));
         settings.Write(kVersionSection, "Minor", std::to_string(kProgramVersion.minor));
         settings.Write(kVersionSection, "Revision", std::to_string(kProgramVersion.revision));
-        SaveGame(game);
+        if (const std::string error = SaveGame(game); !error.empty())
+            problems += error + '\n';
     }
 
     game.maze.currentFloor = -1;
-    game.startTime = SecondsSinceMidnight();
+    game.startTime = clock.SecondsSinceMidnight();
     if (game.random.Dice(1, 10, 0) == 1)
-        game.save.gameState[kRollForRareEnding] = 1;
+        game.save.gameState[GameStateSlot::kRareEndingRoll] = 1;
     return problems;
 }
 
-void SaveGame(Game& game) {
+std::string SaveGame(Game& game) {
     const std::string error = game.saveFile.Save(game.save);
-    if (!error.empty()) {
-        std::cerr << "zem: " << error << '\n';
+    if (!error.empty())
         game.ui.Notice("セーブ", "セーブできませんでした\n" + error);
-    }
+    return error;
 }
 
-void ShutDown(Game& game) {
+std::string ShutDown(Game& game) {
     if (game.maze.currentFloor < 1) {
         ForEachPartyMember(game, [](Character& member) {
             member.floor = 0;
@@ -139,8 +125,7 @@ void ShutDown(Game& game) {
         });
     } else {
         LeaveMembersWhereTheyStand(game);
-        game.party.count = 0;
-        game.party.members.fill(0);
+        game.party.Disband();
     }
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = game.roster()[slot];
@@ -150,9 +135,10 @@ void ShutDown(Game& game) {
         }
     }
     ClearMazeEventSlots(game);
-    SaveGame(game);
+    const std::string error = SaveGame(game);
     game.saveFile.Close();
     game.music.PlayScene(MusicScene::kSilence);
+    return error;
 }
 
 void ReturnToTown(Game& game) {
@@ -184,8 +170,7 @@ void PartyWipedOut(Game& game) {
         if (member.conditions & Condition::kLost)
             member = Character{};
     });
-    game.party.count = 0;
-    game.party.members.fill(0);
+    game.party.Disband();
 
     SaveGame(game);
     game.music.PlayScene(MusicScene::kPartyWipedOut);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/settings_store.h"
+#include "core/clock.h"
 #include "data/data_folder.h"
 #include "game/game.h"
 
@@ -8,18 +9,19 @@ namespace zem {
 
 // The start-up steps that load and prepare the game state, in order: read the save file (a folder
 // without one starts from its starter save) and the database, the message table beside the program,
-// the conversation keywords, the version upgrade, the town as the current scene, and the one-in-ten
-// roll of game-state slot 27. The windows are the front end's. Problems with the files are
-// described in the returned text ("" when none).
+// the conversation keywords, the version upgrade, the town as the current scene with its start time
+// read from `clock`, and the one-in-ten roll of GameStateSlot::kRareEndingRoll. The windows are the
+// front end's. Problems with the files are described in the returned text ("" when none).
 std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
-                      const std::filesystem::path& messageFile);
+                      const std::filesystem::path& messageFile, const Clock& clock);
 
-// Writes the save file; a failure is reported to the player, and the game goes on.
-void SaveGame(Game& game);
+// Writes the save file; a failure is told to the player, and the game goes on. Returns the failure
+// ("" when saved) for a caller that also keeps a record of it.
+std::string SaveGame(Game& game);
 
 // The rule steps of closing the main window: store where the party is, save, close the save file
-// and stop the music.
-void ShutDown(Game& game);
+// and stop the music. Returns why the save failed ("" when it did not).
+std::string ShutDown(Game& game);
 
 // The party comes back to town (walking out, or after a wipe-out): clear party magic and members'
 // positions, dispose of lost members, save, the ending when the party carries the final trophy.

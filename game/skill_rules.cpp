@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "core/abilities.h"
 #include "core/code_tables.h"
 #include "game/encounter_rate.h"
+#include "game/game_state_slots.h"
 #include "game/names.h"
 
 namespace zem {
 namespace {
 
-constexpr int kFirstSkillSlot = 40;
-constexpr int kLastSkillSlot = 45;
 constexpr int kBaseSkillCapacity = 2;
-constexpr int kFearlessSkill = 36;
-constexpr int kFrostWardSkill = 54;
 constexpr std::int16_t kFullResistance = 100;
 
 void Offer(std::vector<SkillChoice>& choices, const Game& game, const Character& character,
@@ -54,7 +52,8 @@ std::vector<SkillChoice> SkillChoices(const Game& game, const Character& charact
 
 int SkillCapacity(const Game& game) {
     int capacity = kBaseSkillCapacity;
-    for (int slot = kFirstSkillSlot; slot <= kLastSkillSlot; ++slot)
+    for (int slot = GameStateSlot::kFirstSkillCapacity; slot <= GameStateSlot::kLastSkillCapacity;
+         ++slot)
         capacity += game.save.gameState[slot];
     return capacity;
 }
@@ -64,9 +63,9 @@ std::string SkillCapacityRefusal(int capacity) {
 }
 
 void ApplySkillResistances(Character& character) {
-    if (character.abilities[kFearlessSkill] != 0)
+    if (HasAbility(character, Ability::kFearless))
         character.resistances[Resist::kFear] = kFullResistance;
-    if (character.abilities[kFrostWardSkill] != 0)
+    if (HasAbility(character, Ability::kFrostWard))
         character.resistances[Resist::kFreeze] = kFullResistance;
 }
 

@@ -7,8 +7,6 @@
 namespace zem {
 namespace {
 
-constexpr int kRaisedSwingCapSkill = 83;
-
 const ItemDef* EquippedItem(const GameDatabase& database, const Character& character, int slot) {
     if (character.items[slot] <= 0 || (character.itemFlags[slot] & ItemFlag::kPositionMask) == 0)
         return nullptr;
@@ -30,8 +28,7 @@ void AddEquipment(const GameDatabase& database, Character& character) {
 void RecomputeDerivedValues(const GameDatabase& database, Character& character) {
     ApplyRaceAndClassIntrinsics(character);
     AddEquipment(database, character);
-    character.attacks = static_cast<std::int16_t>(Swings(
-        character.classBit, character.level, character.abilities[kRaisedSwingCapSkill] != 0));
+    RecountSwings(character);
     ApplySkillResistances(character);
 }
 

@@ -132,8 +132,8 @@ void ChoosePositions(Game& game, Character& character) {
 }
 
 void HealParty(Game& game) {
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        Character* member = FindRosterCharacter(game, game.party.members[position]);
+    for (const int slot : game.party.Members()) {
+        Character* member = FindRosterCharacter(game, slot);
         if (member != nullptr && (member->conditions & kCannotBeHealed) == 0)
             member->hp = member->maxHp;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/abilities.h"
 #include "core/character_rules.h"
 #include "core/item_slots.h"
 #include "game/names.h"
@@ -21,12 +22,6 @@ constexpr std::string_view kNoItems = "アイテムを持ってません";
 constexpr std::int16_t kUndroppableKind = 128;
 constexpr std::int16_t kInstrumentKind = 9;
 constexpr std::int16_t kAmuletKind = 12;
-
-namespace Ability {
-inline constexpr int kPlaysInstruments = 47;
-inline constexpr int kInvokesAmulets = 44;
-inline constexpr int kAlchemy = 60;
-}  // namespace Ability
 
 namespace UseCode {
 inline constexpr std::int16_t kDictionary = 1;
@@ -153,9 +148,9 @@ int FindItemSpell(const Game& game, int spellNumber) {
 // Instruments answer only to players and amulets only to those who can invoke them.
 bool CanWield(const Character& user, std::int16_t kind) {
     if (kind == kInstrumentKind)
-        return user.abilities[Ability::kPlaysInstruments] != 0;
+        return HasAbility(user, Ability::kPlaysInstruments);
     if (kind == kAmuletKind)
-        return user.abilities[Ability::kInvokesAmulets] != 0;
+        return HasAbility(user, Ability::kInvokesAmulets);
     return true;
 }
 
@@ -195,7 +190,7 @@ void UseHeldSpell(Game& game, int rosterSlot, Character& user, int spellNumber) 
         game.ui.Notice("", kNothingHappened);
         return;
     }
-    if (user.abilities[Ability::kAlchemy] == 0 ||
+    if (!HasAbility(user, Ability::kAlchemy) ||
         game.ui.Confirm("",
                         "呪文を発動するならＹＥＳ\n錬金術を習得するならＮＯを\n選んでください")) {
         CastOutsideBattle(game, rosterSlot, SpellName(game, spellNumber), CastMode::kItem);
@@ -231,8 +226,8 @@ void GatherGold(Game& game, int rosterSlot) {
         return;
     // Summed exactly and rounded once, so that no member's fraction of a coin is lost on the way.
     double total = gatherer->gold;
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        Character* member = FindRosterCharacter(game, game.party.members[position]);
+    for (const int slot : game.party.Members()) {
+        Character* member = FindRosterCharacter(game, slot);
         if (member == nullptr || member == gatherer)
             continue;
         total += member->gold;

@@ -1,7 +1,5 @@
 #include "items/status_commands.h"
 
-#include <algorithm>
-
 #include "game/selection.h"
 #include "game/session.h"
 #include "items/camp_spells.h"
@@ -14,12 +12,12 @@ namespace {
 // The party member `step` places on from the shown one in marching order, wrapping around at
 // either end. A character outside the party stays shown.
 int NeighbourInParty(const Party& party, int rosterSlot, int step) {
-    const int count = std::min(party.count, kMaxPartySize);
-    for (int position = 1; position <= count; ++position) {
-        if (party.members[position] == rosterSlot)
-            return party.members[(position - 1 + step + count) % count + 1];
-    }
-    return rosterSlot;
+    const std::span<const std::int16_t> members = party.Members();
+    const int position = party.PositionOf(rosterSlot);
+    if (position == 0)
+        return rosterSlot;
+    const int count = static_cast<int>(members.size());
+    return members[static_cast<std::size_t>((position - 1 + step + count) % count)];
 }
 
 void ChooseSkills(Game& game, int rosterSlot) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/abilities.h"
 #include "core/code_tables.h"
 #include "core/full_width.h"
 #include "core/item_slots.h"
@@ -31,9 +32,9 @@ struct Craft {
     StatusCommand command;
 };
 constexpr std::array<Craft, 3> kCrafts{{
-    {42, StatusCommand::kIdentify},
-    {49, StatusCommand::kAppraise},
-    {60, StatusCommand::kAlchemy},
+    {Ability::kIdentifyItems, StatusCommand::kIdentify},
+    {Ability::kAppraise, StatusCommand::kAppraise},
+    {Ability::kAlchemy, StatusCommand::kAlchemy},
 }};
 
 std::vector<StatusCommand> CommandsFor(const Character& character, int context) {
@@ -49,7 +50,7 @@ std::vector<StatusCommand> CommandsFor(const Character& character, int context) 
         }
         if (!(character.conditions & kCannotCraft)) {
             for (const Craft& craft : kCrafts) {
-                if (character.abilities[craft.ability] != 0)
+                if (HasAbility(character, craft.ability))
                     commands.push_back(craft.command);
             }
         }

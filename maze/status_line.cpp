@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/abilities.h"
+
 namespace zem {
 namespace {
 
@@ -13,9 +15,9 @@ struct AbilityMagic {
 
 // Abilities that give the party a spell's effect; once given it lasts until the party leaves.
 constexpr std::array<AbilityMagic, 3> kAbilityMagic{{
-    {90, PartyMagic::kLevitation},
-    {91, PartyMagic::kIdentify},
-    {92, PartyMagic::kCompass},
+    {Ability::kLevitation, PartyMagic::kLevitation},
+    {Ability::kIdentifyMagic, PartyMagic::kIdentify},
+    {Ability::kCompass, PartyMagic::kCompass},
 }};
 
 struct MagicMark {

@@ -20,19 +20,11 @@ constexpr std::int16_t kSouth = 2;
 
 using HeldGroups = std::bitset<kHighestGroup + 1>;
 
-bool IsPartyMember(const Game& game, int slot) {
-    for (int position = 1; position <= game.party.count && position <= kMaxPartySize; ++position) {
-        if (game.party.members[position] == slot)
-            return true;
-    }
-    return false;
-}
-
 HeldGroups GroupsHeld(const Game& game, bool countingTheParty) {
     HeldGroups held;
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         const Character& character = game.roster()[slot];
-        const bool counted = countingTheParty || !IsPartyMember(game, slot);
+        const bool counted = countingTheParty || !game.party.Contains(slot);
         if (character.slot != 0 && counted && character.partyId >= 1 &&
             character.partyId <= kHighestGroup) {
             held.set(character.partyId);

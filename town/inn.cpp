@@ -6,10 +6,12 @@
 #include <limits>
 #include <optional>
 
+#include "core/abilities.h"
 #include "core/character_rules.h"
 #include "core/full_width.h"
 #include "core/item_slots.h"
 #include "core/utf8.h"
+#include "game/game_state_slots.h"
 #include "game/party_rules.h"
 #include "game/session.h"
 #include "town/level_up.h"
@@ -49,12 +51,9 @@ constexpr int kCharmAgainstVisitor = 831;
 constexpr int kVisitorToken = 834;
 constexpr int kFirstVisitationMessage = 23018;
 constexpr int kLastVisitationMessage = 23025;
-constexpr int kVisitationHappened = 46;  // game-state slot
 
 constexpr int kOldAge = 81;
 constexpr int kOldAgeChance = 3;
-constexpr int kAgelessAbility = 67;
-constexpr int kUndyingAbility = 68;
 
 // A full-width character typed through an input method counts as its ASCII twin, the ideographic
 // space as a blank.
@@ -153,11 +152,11 @@ void TellVisitation(Game& game, Character& guest) {
     for (int message = kFirstVisitationMessage; message <= kLastVisitationMessage; ++message)
         game.ui.Notice("", game.messages.Text(message));
     game.ui.Notice("", guest.name + AddCondition(guest.conditions, Condition::kLost));
-    game.save.gameState[kVisitationHappened] = 1;
+    game.save.gameState[GameStateSlot::kVisitationHappened] = 1;
 }
 
 bool DiesOfOldAge(Game& game, const Character& guest) {
-    if (guest.abilities[kUndyingAbility] != 0 || guest.age < kOldAge)
+    if (HasAbility(guest, Ability::kUndying) || guest.age < kOldAge)
         return false;
     return game.random.Dice(1, kOldAgeChance, 0) == 1;
 }
@@ -180,7 +179,7 @@ InnStay GuestGone(Game& game, Character& guest) {
 void CountBirthdays(Game& game, Character& guest) {
     if (guest.daysSinceBirthday < kBirthdayDays)
         return;
-    if (guest.abilities[kAgelessAbility] == 0) {
+    if (!HasAbility(guest, Ability::kAgeless)) {
         game.ui.Notice(kInnkeeper,
                        "ハッピーバースデー\n＼(^o^)／\n" + guest.name + "は\n誕生日を迎えました");
         guest.age = ClampToInt16(std::int64_t{guest.age} + guest.daysSinceBirthday / kDaysPerYear);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::string_view kLevelUpTitle = "ＬＶＵＰ";
 
-constexpr int kRaisedSwingCapAbility = 83;
-
 constexpr int kOldFromAge = 51;
 constexpr double kOldDecreaseChance = 0.4;
 constexpr double kYoungDecreaseChance = 0.1;
@@ -144,8 +142,7 @@ void RiseLevel(Game& game, Character& character) {
     character.level = ClampToInt32(std::int64_t{character.level} + 1);
     const std::string hitPoints = GainHitPoints(character, game.random);
     game.ui.Notice(kLevelUpTitle, character.name + "はＬＶが上がった\n" + hitPoints);
-    character.attacks = static_cast<std::int16_t>(Swings(
-        character.classBit, character.level, character.abilities[kRaisedSwingCapAbility] != 0));
+    RecountSwings(character);
     ChangeStats(game, character);
     StudySpells(game, character);
     HardenBareNinja(character);

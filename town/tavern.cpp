@@ -41,7 +41,7 @@ bool CanAddMember(Game& game) {
 }
 
 void RemoveMember(Game& game, int rosterSlot) {
-    if (!IsPartyMember(game, rosterSlot))
+    if (!game.party.Contains(rosterSlot))
         return;
     Character& member = game.roster()[rosterSlot];
     member.floor = 0;

@@ -133,7 +133,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         WriteWindowPlacement(settings_, windowTitle().toStdString(),
                              PlacementFromPixels(QRect(pos(), size())));
     }
-    ShutDown(game_);
+    shutDownProblem_ = ShutDown(game_);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this)
             window->close();

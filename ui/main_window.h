@@ -28,6 +28,9 @@ class MainWindow final : public QWidget {
     LogicalScale Scale() const { return LogicalScale(size()); }
     SceneHost& Host() { return host_; }
 
+    // Why the save on closing failed; "" when it did not, or before the window has closed.
+    const std::string& ShutDownProblem() const { return shutDownProblem_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -46,6 +49,7 @@ class MainWindow final : public QWidget {
     QLabel* lblGuide_;
     SceneHost host_;
     bool closed_ = false;
+    std::string shutDownProblem_;
 };
 
 }  // namespace zem

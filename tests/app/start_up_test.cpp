@@ -28,13 +28,14 @@ class StartUpTest : public ::testing::Test {
   protected:
     GameWindows Start(Game& game) {
         return StartUp(game, settings, observer, DataFolder{data.Path()}, data / "zem_messages.txt",
-                       problems);
+                       clock, problems);
     }
 
     TempFolder data;
     TempFolder config;
     QtSettingsStore settings{SettingsFile(config)};
     std::ostringstream problems;
+    const FixedClock clock{kReplayStartTime};
     ScriptedUi ui;
     RecordingMusic music;
     RecordingPlayObserver observer;
@@ -78,6 +79,27 @@ TEST_F(StartUpTest, ClosingTheTitleInsteadEndsTheGameWithTheCloseSteps) {
     SaveFile().Open(data / "ZEM1.DAT", saved);
     EXPECT_EQ(saved.gameState[35], 0);
     EXPECT_EQ(settings.Read("vuro", "Left"), std::nullopt);  // a window never seen keeps no place
+    EXPECT_EQ(windows.main->ShutDownProblem(), "");
+}
+
+TEST_F(StartUpTest, ASaveThatFailsOnClosingIsKeptForTheProgramToPrint) {
+    Game game(ui, music, 1);
+    const GameWindows windows = Start(game);
+    std::filesystem::create_directory(data / "ZEM1.DAT.tmp");
+    windows.main->close();
+    EXPECT_NE(windows.main->ShutDownProblem().find("ZEM1.DAT"), std::string::npos)
+        << windows.main->ShutDownProblem();
+}
+
+TEST_F(StartUpTest, ASeededSessionStartsAtTheReplayTimeOfDay) {
+    for (const std::uint64_t seed : {0ULL, 42ULL, 18'446'744'073'709'551'615ULL}) {
+        Game game(ui, music, seed);
+        const std::unique_ptr<Clock> sessionClock = SessionClock(seed);
+        const GameWindows windows = StartUp(game, settings, observer, DataFolder{data.Path()},
+                                            data / "zem_messages.txt", *sessionClock, problems);
+        EXPECT_EQ(game.startTime, kReplayStartTime) << seed;
+        windows.main->close();
+    }
 }
 
 TEST_F(StartUpTest, ProblemsWithTheFilesAreReportedAndTheGameStartsAllTheSame) {
@@ -121,7 +143,7 @@ TEST_F(StartUpTest, TheFirstRunOfAVersionStoresItAndWritesAFullSave) {
         Game game(ui, music, 1);
         QtSettingsStore settings(settingsFile);
         const GameWindows windows = StartUp(game, settings, observer, DataFolder{runData.Path()},
-                                            runData / "zem_messages.txt", problems);
+                                            runData / "zem_messages.txt", clock, problems);
 
         const QtSettingsStore nextRun(settingsFile);
         EXPECT_EQ(nextRun.Read("Version", "Major"), "1");

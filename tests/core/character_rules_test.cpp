@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "core/character_rules.h"
 #include "core/code_tables.h"
 
@@ -117,6 +118,25 @@ TEST(Swings, ClassDivisorBonusAndBothCaps) {
     for (const auto& c : cases) {
         EXPECT_EQ(Swings(c.classBit, c.level, c.raisedCap), c.swings)
             << c.classBit << " " << c.level << " " << c.raisedCap;
+    }
+}
+
+TEST(RecountSwings, RaisedCapAbilityLiftsOnlyTheCap) {
+    const struct {
+        std::int32_t level;
+        bool raisedCap;
+        std::int16_t swings;
+    } cases[] = {
+        {44, false, 9},  {44, true, 9},  {45, false, 10}, {45, true, 10},
+        {60, false, 10}, {60, true, 13}, {99, false, 10}, {99, true, 13},
+    };
+    for (const auto& c : cases) {
+        Character fighter;
+        fighter.classBit = 1;
+        fighter.level = c.level;
+        fighter.abilities[Ability::kRaisedSwingCap] = c.raisedCap ? -1 : 0;
+        RecountSwings(fighter);
+        EXPECT_EQ(fighter.attacks, c.swings) << c.level << " " << c.raisedCap;
     }
 }
 

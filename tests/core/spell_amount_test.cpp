@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "core/spell_amount.h"
 
 namespace zem {
@@ -75,7 +76,7 @@ TEST(SpellAmount, ExtraDiceByClassAndLevel) {
     Character caster;
     caster.classBit = 2;
     caster.level = 9;
-    caster.abilities[70] = 1;
+    caster.abilities[Ability::kExtraDice] = 1;
     SpellDef spell;
     spell.dice = {1, 6, 2};
     Random random(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "game/invariants.h"
 #include "game/party_panel_rows.h"
 #include "game/party_rules.h"
@@ -59,7 +60,7 @@ TEST_F(PartyPanelTest, TheHpMarkTellsWhetherTheMemberHealsOrSuffersOnTheWay) {
         member.conditions = c.conditions;
         member.regeneration = c.regeneration;
         member.gold = c.gold;
-        member.abilities[89] = c.paidRegeneration;
+        member.abilities[Ability::kPaidRegeneration] = c.paidRegeneration;
         const std::vector<PartyPanelRow> rows = PartyPanelRows(game);
         ASSERT_EQ(rows.size(), 1u) << c.what;
         EXPECT_EQ(rows[0].hpText, c.hp) << c.what;

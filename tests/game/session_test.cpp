@@ -20,6 +20,8 @@ using testing::RecordingMusic;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
+constexpr std::int32_t kNineAm = 9 * 60 * 60;
+
 class SessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -31,7 +33,7 @@ class SessionTest : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(CheckInvariants(game), ""); }
 
     std::string Start() {
-        return StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt");
+        return StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt", clock);
     }
 
     // Puts a fresh character into roster slot `slot` and the party, marching last.
@@ -55,6 +57,7 @@ class SessionTest : public ::testing::Test {
     ScriptedUi ui;
     RecordingMusic music;
     MemorySettingsStore settings;
+    FixedClock clock{kNineAm};
     Game game{ui, music, 1};
 };
 
@@ -80,7 +83,7 @@ TEST_F(SessionTest, ANewGameStartsFromTheStarterSaveButAnExistingSaveIsKept) {
     const DataFolder fresh{folder / "fresh", installed / "zem_starter_save.dat"};
     std::filesystem::create_directories(fresh.folder);
 
-    StartGame(game, settings, fresh, folder / "messages.txt");
+    StartGame(game, settings, fresh, folder / "messages.txt", clock);
     EXPECT_EQ(game.save.shopStock[6], 5);
     EXPECT_EQ(ReadSavedGame(fresh.SaveFile()).shopStock[6], 5);
 
@@ -88,7 +91,7 @@ TEST_F(SessionTest, ANewGameStartsFromTheStarterSaveButAnExistingSaveIsKept) {
     own.gameState[40] = 1;
     testing::WriteBytes(folder / "ZEM1.DAT", EncodeSaveState(own));
     StartGame(game, settings, {folder.Path(), installed / "zem_starter_save.dat"},
-              folder / "messages.txt");
+              folder / "messages.txt", clock);
     EXPECT_EQ(game.save.shopStock[6], 0);
     EXPECT_EQ(game.save.gameState[40], 1);
     EXPECT_EQ(Reload().shopStock[6], 0);
@@ -105,6 +108,25 @@ TEST_F(SessionTest, TheSameVersionDoesNotSaveAtStartUp) {
     Start();
     EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
     EXPECT_EQ(settings.Read("Version", "Revision"), "6");
+}
+
+TEST_F(SessionTest, TheStartTimeIsTheClocksTimeOfDay) {
+    for (const std::int32_t seconds : {0, kNineAm, 86'399}) {
+        const FixedClock at(seconds);
+        StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt", at);
+        EXPECT_EQ(game.startTime, seconds);
+    }
+}
+
+TEST_F(SessionTest, AStartUpSaveThatFailsIsAmongTheProblems) {
+    std::filesystem::create_directory(folder / "ZEM1.DAT.tmp");
+    const std::string problems = Start();
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    const std::string told = "NOTICE セーブ|セーブできませんでした\n";
+    ASSERT_EQ(ui.Calls()[0].rfind(told, 0), 0u) << ui.Calls()[0];
+    const std::string error = ui.Calls()[0].substr(told.size());
+    EXPECT_NE(error, "");
+    EXPECT_NE(problems.find(error + "\n"), std::string::npos) << problems;
 }
 
 TEST_F(SessionTest, OneStartInTenMarksTheRareStoryOutcome) {
@@ -249,12 +271,28 @@ TEST_F(SessionTest, AWipedOutPartyLiesWhereItFellAndTheGameReturnsToTown) {
     EXPECT_EQ(game.maze.currentFloor, -1);
 }
 
+TEST_F(SessionTest, ASaveThatWorksReportsNothing) {
+    Start();
+    EXPECT_EQ(SaveGame(game), "");
+    EXPECT_EQ(ShutDown(game), "");
+    EXPECT_TRUE(ui.Calls().empty());
+}
+
 TEST_F(SessionTest, AFailedSaveIsReportedAndTheGameGoesOn) {
     Start();
     std::filesystem::create_directory(folder / "ZEM1.DAT.tmp");
-    SaveGame(game);
+    const std::string error = SaveGame(game);
+    EXPECT_NE(error, "");
     ASSERT_EQ(ui.Calls().size(), 1u);
-    EXPECT_EQ(ui.Calls()[0].rfind("NOTICE セーブ|セーブできませんでした", 0), 0u) << ui.Calls()[0];
+    EXPECT_EQ(ui.Calls()[0], "NOTICE セーブ|セーブできませんでした\n" + error);
+}
+
+TEST_F(SessionTest, AFailedSaveOnClosingIsReturnedToTheCaller) {
+    Start();
+    std::filesystem::create_directory(folder / "ZEM1.DAT.tmp");
+    const std::string error = ShutDown(game);
+    EXPECT_NE(error.find("ZEM1.DAT"), std::string::npos) << error;
+    EXPECT_FALSE(game.saveFile.IsOpen());
 }
 
 }  // namespace

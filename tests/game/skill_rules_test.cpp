@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "game/encounter_rate.h"
 #include "game/skill_rules.h"
 #include "tests/support/recording_music.h"
@@ -68,8 +69,8 @@ TEST_F(SkillRulesTest, ChosenSkillsReplaceEveryAbilityAndBringTheirResistances) 
     fighter.abilities[99] = 1;
     fighter.level = 10;
     ApplySkillChoices(game, fighter, {{36, "不屈", true}, {54, "耐寒", true}, {20, "心眼", false}});
-    EXPECT_EQ(fighter.abilities[36], -1);
-    EXPECT_EQ(fighter.abilities[54], -1);
+    EXPECT_EQ(fighter.abilities[Ability::kFearless], -1);
+    EXPECT_EQ(fighter.abilities[Ability::kFrostWard], -1);
     EXPECT_EQ(fighter.abilities[20], 0);
     EXPECT_EQ(fighter.abilities[99], 0);
     EXPECT_EQ(fighter.resistances[Resist::kFear], 100);

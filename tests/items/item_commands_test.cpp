@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "game/invariants.h"
 #include "items/item_commands.h"
 #include "tests/support/recording_music.h"
@@ -315,7 +316,7 @@ TEST_F(ItemCommandsTest, InstrumentsAndOtherSpellItemsCastOnlyForThoseWhoCanWiel
 }
 
 TEST_F(ItemCommandsTest, AnAlchemistMayLearnTheSpellAnItemHolds) {
-    anna().abilities[60] = -1;
+    anna().abilities[Ability::kAlchemy] = -1;
     Give(anna(), 1, ItemNumber::kTablet);
     const int known = SpellKnownIndex(2, 3, 1);
     for (const std::string expected : {"１個の呪文を憶えた", "習得済みです"}) {

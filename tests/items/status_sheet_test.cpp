@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "game/invariants.h"
 #include "items/status_commands.h"
 #include "items/status_sheet.h"
@@ -130,7 +131,7 @@ TEST_F(StatusSheetTest, CommandListsFollowContextConditionsAndCrafts) {
 
 TEST_F(StatusSheetTest, EachCraftNeedsItsOwnAbility) {
     Character character;
-    character.abilities[49] = 1;
+    character.abilities[Ability::kAppraise] = 1;
     const std::vector<StatusCommandLine> lines = BuildCommandList(character, StatusContext::kMaze);
     EXPECT_EQ(lines[7], (StatusCommandLine{"J)鑑定", StatusCommand::kAppraise}));
     EXPECT_EQ(lines[8].command, StatusCommand::kNext);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/abilities.h"
 #include "game/invariants.h"
 #include "maze/floor.h"
 #include "tests/support/recording_music.h"
@@ -104,7 +105,7 @@ TEST_F(FloorTest, MusicAndEncounterRateFollowTheFloor) {
 
 TEST_F(FloorTest, ThePartysSkillsTakePartInTheEncounterRate) {
     Character& scout = testing::PutCharacter(game, 1, "斥候");
-    scout.abilities[14] = 1;
+    scout.abilities[Ability::kNoEncounters] = 1;
     game.party.count = 1;
     game.party.members[1] = 1;
 

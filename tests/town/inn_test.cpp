@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/abilities.h"
 #include "tests/town/town_fixture.h"
 
 namespace zem {
@@ -237,7 +238,7 @@ TEST_F(InnTest, ABirthdayComesOnceTheDaysPassAYear) {
     for (const Case& c : cases) {
         Character& guest = NewParty();
         guest.daysSinceBirthday = c.days;
-        guest.abilities[67] = c.ageless ? -1 : 0;
+        guest.abilities[Ability::kAgeless] = c.ageless ? -1 : 0;
 
         StayWeeks(kBunk, c.weeks);
 
@@ -266,7 +267,7 @@ TEST_F(InnTest, AGuestOfEightyOneMayDieOfOldAge) {
     for (const Case& c : cases) {
         Character& guest = NewParty(c.members);
         guest.age = c.age;
-        guest.abilities[68] = c.undying ? -1 : 0;
+        guest.abilities[Ability::kUndying] = c.undying ? -1 : 0;
         game.random.Script({Random::FaceDraw(c.d3, 3)});
 
         EXPECT_EQ(StayAtInn(game, kGuestSlot, kDogHouse), c.stay) << c.name;

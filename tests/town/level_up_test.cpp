@@ -1,5 +1,6 @@
 #include "town/level_up.h"
 
+#include "core/abilities.h"
 #include "core/full_width.h"
 #include "tests/town/town_fixture.h"
 
@@ -91,7 +92,7 @@ TEST_F(LevelUpTest, SwingsFollowTheNewLevel) {
     const Case cases[] = {{4, false, 2}, {59, false, 10}, {59, true, 13}};
     for (const Case& c : cases) {
         Character& riser = Riser(c.level);
-        riser.abilities[83] = c.raisedCap ? -1 : 0;
+        riser.abilities[Ability::kRaisedSwingCap] = c.raisedCap ? -1 : 0;
 
         RiseLevel(game, riser);
 

@@ -32,7 +32,8 @@ using testing::TempFolder;
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt")
+        ASSERT_EQ(StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt",
+                            FixedClock(0))
                       .find("ZEM1.DAT"),
                   std::string::npos);
     }

@@ -41,7 +41,8 @@ constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
 class ScreensTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt");
+        StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt",
+                  FixedClock(0));
         // A party for the inn and the shop, and somebody for the temple to raise.
         for (const int slot : {1, 2}) {
             Character& member = game.roster()[slot];

@@ -51,10 +51,8 @@ PartyOrderPanel::PartyOrderPanel(QWidget* parent, Game& game)
 }
 
 void PartyOrderPanel::Open() {
-    std::vector<int> order;
-    for (int position = 1; position <= game_.party.count && position <= kMaxPartySize; ++position)
-        order.push_back(game_.party.members[position]);
-    Show(order, 0);
+    const std::span<const std::int16_t> members = game_.party.Members();
+    Show(std::vector<int>(members.begin(), members.end()), 0);
     QWidget::show();
     raise();
     lstReorder_->setFocus();

@@ -55,11 +55,7 @@ void InnScene::MemberChosen(int rosterSlot) {
 }
 
 int InnScene::GuestRow() const {
-    for (int member = 1; member <= game().party.count; ++member) {
-        if (game().party.members[static_cast<std::size_t>(member)] == guestSlot_)
-            return member - 1;
-    }
-    return -1;
+    return game().party.PositionOf(guestSlot_) - 1;
 }
 
 void InnScene::RoomChosen(int row) {

@@ -24,8 +24,9 @@ const QStringList kLines = {
 TavernScene::TavernScene(const SceneStage& stage)
     : MenuScene(stage, "fraGilgamesh", "lstGilgamesh", kLines, Line::kCastle) {
     connect(&Menu(), &MenuPanel::DigitTyped, this, [this](int number) {
-        if (number <= game().party.count)
-            Inspect(game().party.members[number]);
+        const std::span<const std::int16_t> members = game().party.Members();
+        if (number <= static_cast<int>(members.size()))
+            Inspect(members[static_cast<std::size_t>(number - 1)]);
     });
 }
 
