@@ -115,7 +115,8 @@ TEST_F(StatusWindowTest, EquippingGoesThroughEveryPosition) {
     });
     EXPECT_EQ(game.roster()[2].itemFlags[1], 1);
     EXPECT_EQ(game.roster()[2].itemFlags[2], 0);
-    EXPECT_EQ(ui.Calls().back(), "SKILLS アン");
+    // アン has no skill to choose from, so no skill window follows.
+    EXPECT_EQ(ui.Calls().size(), 2u);
 }
 
 TEST_F(StatusWindowTest, NextShowsTheNextMemberAndWrapsAround) {
