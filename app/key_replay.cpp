@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "app/screenshot.h"
+
 namespace zem {
 namespace {
 
@@ -159,6 +161,17 @@ void KeyReplay::End() {
         WaitOrFail("the key script could not end: its last key is still being handled");
         return;
     }
+    if (screenshot_) {
+        if (!TakeScreenshot())
+            return;
+        // The picture shows the dialog; the game cannot close the ordinary way under it, so it ends
+        // at once.
+        if (QApplication::activeModalWidget() != nullptr) {
+            finished_ = true;
+            endRun_(0);
+            return;
+        }
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         WaitOrFail("the key script ended with the dialog " + Named(*modal) + " still open");
         return;
@@ -179,6 +192,18 @@ void KeyReplay::End() {
         return;
     finished_ = true;
     endRun_(0);
+}
+
+bool KeyReplay::TakeScreenshot() {
+    if (screenshotTaken_)
+        return true;
+    screenshotTaken_ = true;
+    QWidget* window = KeyboardWindow();
+    const std::string problem = window == nullptr ? "no window was open for the screenshot"
+                                                  : SaveScreenshot(*window, *screenshot_);
+    if (!problem.empty())
+        Fail(problem);
+    return problem.empty();
 }
 
 void KeyReplay::WaitOrFail(const std::string& failure) {

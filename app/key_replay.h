@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ class KeyReplay final : public QObject {
         EndRun endRun = [](int exitCode) { QCoreApplication::exit(exitCode); });
 
     void Start();
+    // Once the last key has been handled, writes the window that takes the keyboard (the dialog on
+    // top, else the main window) to `file` as a PNG. A dialog in the picture then ends the run at
+    // once, without the window's close steps; otherwise the run goes on as it would without it.
+    void TakeScreenshotAtEnd(std::filesystem::path file) { screenshot_ = std::move(file); }
 
     // Every key has been delivered (and the window closed, when asked).
     bool Finished() const { return finished_; }
@@ -58,6 +64,8 @@ class KeyReplay final : public QObject {
     std::string ObstacleTo(const ScriptKey& key);
     void Deliver(const ScriptKey& key, QWidget& window);
     void End();
+    // False, said as a failure of the run, when the picture could not be written.
+    bool TakeScreenshot();
     void WaitOrFail(const std::string& failure);
     void Fail(const std::string& failure);
 
@@ -72,6 +80,8 @@ class KeyReplay final : public QObject {
     QElapsedTimer waiting_;
     // For each key still being handled, innermost last: the modal dialog it was pressed in.
     std::vector<QPointer<QWidget>> pressedIn_;
+    std::optional<std::filesystem::path> screenshot_;
+    bool screenshotTaken_ = false;
     bool closing_ = false;
     bool finished_ = false;
     bool failed_ = false;

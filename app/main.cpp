@@ -7,6 +7,7 @@
 #include "app/key_recorder.h"
 #include "app/key_replay.h"
 #include "app/options.h"
+#include "app/screenshot.h"
 #include "app/start_up.h"
 #include "app/termination_signals.h"
 #include "config/music.h"
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<zem::TranscriptFile> keyLog;
     if (!CreateOutput(options.transcript, transcript) || !CreateOutput(options.record, keyLog))
         return zem::kBadCommandLine;
+    if (options.screenshot) {
+        if (const std::string problem = zem::PrepareScreenshotFile(*options.screenshot);
+            !problem.empty()) {
+            std::cerr << "zem: " << problem << '\n';
+            return zem::kBadCommandLine;
+        }
+    }
 
     zem::TerminationSignals::Block();
     QApplication application(argc, argv);
@@ -142,9 +150,11 @@ int main(int argc, char** argv) {
                      &QWidget::close);
 
     std::optional<zem::KeyReplay> replay;
-    if (options.keys || options.quitAtEnd) {
-        replay.emplace(std::move(keys), options.quitAtEnd ? windows.main.get() : nullptr,
-                       std::cerr);
+    if (options.keys || options.quitAtEnd || options.screenshot) {
+        const bool closeAtEnd = options.quitAtEnd || options.screenshot;
+        replay.emplace(std::move(keys), closeAtEnd ? windows.main.get() : nullptr, std::cerr);
+        if (options.screenshot)
+            replay->TakeScreenshotAtEnd(*options.screenshot);
         replay->Start();
     }
     const int exitCode = QApplication::exec();

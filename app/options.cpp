@@ -59,7 +59,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                        "Close the game, saving, after the last key of the script.");
     const QCommandLineOption record(
         "record", "Write every key pressed to <file>, as a key script for --keys.", "file");
-    parser.addOptions({help, version, dataDir, seed, keys, transcript, quitAtEnd, record});
+    const QCommandLineOption screenshot(
+        "screenshot",
+        "After the last key of the script, write the window in front (the dialog on top, if any) "
+        "to <file> as a PNG and end the game: closed the ordinary way, saving, when no dialog is "
+        "open, at once without saving when one is.",
+        "file");
+    parser.addOptions(
+        {help, version, dataDir, seed, keys, transcript, quitAtEnd, record, screenshot});
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText());
@@ -79,6 +86,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     options.transcript = PathValue(parser, transcript);
     options.record = PathValue(parser, record);
     options.quitAtEnd = parser.isSet(quitAtEnd);
+    options.screenshot = PathValue(parser, screenshot);
     if (parser.isSet(seed)) {
         options.seed = ReadSeed(parser.value(seed).toStdString());
         if (!options.seed) {

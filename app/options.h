@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::filesystem::path> record;
     // Close the game after the last key of the script.
     bool quitAtEnd = false;
+    // Where to write a picture of the window in front after the last key; the game then ends.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // The command line read: either options to run the game with, or an answer to give at once

@@ -24,6 +24,17 @@ std::string AlignRight(std::string_view text, std::size_t width) {
     return std::string(count < width ? width - count : 0, ' ') + std::string(text);
 }
 
+std::string ElideToWidth(std::string_view text, std::size_t width) {
+    if (CharacterCount(text) <= width)
+        return std::string(text);
+    if (width == 0)
+        return "";
+    std::size_t kept = 0;
+    for (std::size_t count = 1; count < width; ++count)
+        NextCodePoint(text, kept);
+    return std::string(text.substr(0, kept)) + "…";
+}
+
 std::string FormatSingle(float value) {
     char text[32];
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f) {

@@ -126,8 +126,11 @@ std::string EmptyRosterNotice(int mode) {
 }
 
 std::string RosterLineText(const Character& character, int number) {
-    std::string line = AlignLeft(std::to_string(number), 2) + "）" + AlignLeft(character.name, 12) +
-                       " " + "ＬＶ" + AlignRight(std::to_string(character.level), 5) + " " +
+    // A longer name is cut short rather than pushing the columns after it out of line.
+    constexpr std::size_t kNameColumn = 12;
+    std::string line = AlignLeft(std::to_string(number), 2) + "）" +
+                       AlignLeft(ElideToWidth(character.name, kNameColumn), kNameColumn) + " " +
+                       "ＬＶ" + AlignRight(std::to_string(character.level), 5) + " " +
                        AlignLeft(ClassAbbreviation(character.alignment, character.classBit), 5) +
                        " " + AlignLeft(RaceAbbreviation(character.race), 3) + " ";
     line = ToFullWidth(line);

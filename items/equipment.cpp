@@ -9,6 +9,7 @@
 #include "core/item_slots.h"
 #include "game/selection.h"
 #include "game/session.h"
+#include "game/skill_rules.h"
 #include "items/derived_values.h"
 #include "items/status_sheet.h"
 
@@ -255,7 +256,12 @@ void EquipItems(Game& game, int rosterSlot) {
     RefreshDerivedValues(game, *character);
     ChoosePositions(game, *character);
     ReleaseHiddenPowers(game, rosterSlot);
-    game.ui.ChooseSkills(*character);
+    // With nothing to choose from no window is worth showing; the character simply keeps no skill,
+    // as an empty choice would leave it.
+    if (const std::vector<SkillChoice> choices = SkillChoices(game, *character); choices.empty())
+        ApplySkillChoices(game, *character, choices);
+    else
+        game.ui.ChooseSkills(*character);
     // The chosen skills can raise the swings cap and bring resistances.
     RefreshDerivedValues(game, *character);
     SaveGame(game);

@@ -30,6 +30,14 @@ constexpr std::string_view kUnknownName = "？？？？？？？？？？？？�
 // Items of this kind are not part of the collection.
 constexpr std::int16_t kUncollectedKind = 11;
 
+// A name in its column; a longer one is cut short rather than pushing the columns after it out of
+// line.
+std::string NameColumn(const std::string& name, std::string_view picture) {
+    const auto placeholders =
+        static_cast<std::size_t>(std::count(picture.begin(), picture.end(), '@'));
+    return FormatPicture(ElideToWidth(name, placeholders), picture);
+}
+
 // ---- Roster rankings ----
 
 struct RosterRanking {
@@ -76,7 +84,7 @@ double SortKey(double key) {
 std::string RosterRankingLine(const Character& character, const RosterRanking& ranking) {
     std::string line =
         FormatPicture(std::to_string(character.level), kLevelPicture) + ":" +
-        FormatPicture(character.name, kRankedNamePicture) +
+        NameColumn(character.name, kRankedNamePicture) +
         FormatPicture(ClassAbbreviation(character.alignment, character.classBit), kClassPicture);
     if (ranking.value)
         line += FormatPicture(ranking.value(character), kCountPicture);
@@ -146,7 +154,7 @@ Records ItemsObtained(const Game& game) {
     return TallyRanking(RankByTally(items, game.save.itemsObtained),
                         "今までに獲得したアイテムの数　", [&items](int number) {
                             const ItemDef& item = *items.Find(number);
-                            return FormatPicture(item.name, kCollectedNamePicture) +
+                            return NameColumn(item.name, kCollectedNamePicture) +
                                    FormatPicture(ItemKindName(item.kind), kRankedKindPicture);
                         });
 }
@@ -155,8 +163,7 @@ Records MonstersDefeated(const Game& game) {
     const RecordTable<Character>& monsters = game.database.monsters;
     return TallyRanking(RankByTally(monsters, game.save.monsterKills),
                         "今までに倒したモンスターの数　", [&monsters](int number) {
-                            return FormatPicture(monsters.Find(number)->name,
-                                                 kCollectedNamePicture);
+                            return NameColumn(monsters.Find(number)->name, kCollectedNamePicture);
                         });
 }
 
@@ -166,8 +173,7 @@ Records MonstersDefeated(const Game& game) {
 std::string NameColumns(bool met, const std::string& name, const std::string& altName) {
     if (!met)
         return std::string(kUnknownName) + std::string(kUnknownName);
-    return FormatPicture(name, kCollectedNamePicture) +
-           FormatPicture(altName, kCollectedNamePicture);
+    return NameColumn(name, kCollectedNamePicture) + NameColumn(altName, kCollectedNamePicture);
 }
 
 // How far a complete list has come: what it lists and how much of that the party has met.

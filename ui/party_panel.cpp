@@ -1,5 +1,6 @@
 #include "ui/party_panel.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
 
@@ -50,17 +51,30 @@ PartyPanel::PartyPanel(QWidget* parent, Game& game)
 
 void PartyPanel::Refresh() {
     lstParty_->Clear();
+    memberLines_.clear();
     const std::vector<PartyPanelRow> members = PartyPanelRows(game_);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const PartyPanelRow* member = row < members.size() ? &members[row] : nullptr;
         if (member != nullptr) {
-            lstParty_->AddItem(member->line);
+            memberLines_.push_back(ToQString(member->line));
+            lstParty_->AddItem("");
             lstParty_->SetItemData(lstParty_->NewIndex(), member->rosterSlot);
         }
         rows_[row].classText->setText(member ? ToQString(member->classText) : QString());
         rows_[row].ac->setText(member ? ToQString(member->acText) : QString());
         rows_[row].hp->setText(member ? ToQString(member->hpText) : QString());
         rows_[row].state->setText(member ? ToQString(member->stateText) : QString());
+    }
+    FitNames();
+}
+
+void PartyPanel::FitNames() {
+    const QFontMetricsF metrics(lstParty_->font());
+    const double room = lstParty_->RowTextRoom();
+    for (std::size_t row = 0; row < memberLines_.size(); ++row) {
+        lstParty_->SetList(
+            static_cast<int>(row),
+            metrics.elidedText(memberLines_[row], Qt::ElideRight, room).toStdString());
     }
 }
 
@@ -105,6 +119,7 @@ void PartyPanel::resizeEvent(QResizeEvent* event) {
                                         rowHeight);
         }
     }
+    FitNames();
     QWidget::resizeEvent(event);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "game/game.h"
 
@@ -45,11 +47,15 @@ class PartyPanel final : public QWidget {
         QLabel* state;
     };
     void ChooseSelected();
+    // Shows each member's line cut short, where needed, to the room the name column has.
+    void FitNames();
 
     Game& game_;
     CtlPanel* frame_;
     ListEx* lstParty_;
     std::array<RowLabels, kMaxPartySize> rows_;
+    // The members' whole lines, "１：name".
+    std::vector<QString> memberLines_;
 };
 
 }  // namespace zem

@@ -68,6 +68,25 @@ TEST(ReadCommandLineTest, ReplayOptions) {
     }
 }
 
+TEST(ReadCommandLineTest, ScreenshotOption) {
+    struct Row {
+        QStringList arguments;
+        std::optional<std::filesystem::path> screenshot;
+    };
+    const Row rows[] = {
+        {{}, std::nullopt},
+        {{"--screenshot", "shot.png"}, "shot.png"},
+        {{"--keys", "k", "--screenshot=/tmp/画面.png", "--quit-at-end"}, "/tmp/画面.png"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const CommandLine line = Read(row.arguments);
+        ASSERT_TRUE(line.options.has_value()) << line.error;
+        EXPECT_EQ(line.options->screenshot, row.screenshot);
+        EXPECT_EQ(line.error, "");
+    }
+}
+
 TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
     struct Row {
         QStringList arguments;
@@ -78,7 +97,7 @@ TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
         {{"-v"}, {"zem 1.1.6\n"}},
         {{"--help"},
          {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version", "--keys <file>",
-          "--transcript <file>", "--quit-at-end", "--record <file>"}},
+          "--transcript <file>", "--quit-at-end", "--record <file>", "--screenshot <file>"}},
         {{"-h", "--seed", "x"}, {"Usage: zem [options]"}},
     };
     for (const Row& row : rows) {
@@ -110,6 +129,7 @@ TEST(ReadCommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         {{"--keys"}, "--keys"},
         {{"--transcript"}, "--transcript"},
         {{"--record"}, "--record"},
+        {{"--screenshot"}, "--screenshot"},
         {{"--quit-at-end=yes"}, "--quit-at-end"},
         {{"--bogus"}, "bogus"},
         {{"stray"}, "unexpected argument 'stray'"},

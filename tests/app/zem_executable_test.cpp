@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLockFile>
 #include <QProcess>
 #include <QTest>
@@ -173,6 +174,9 @@ TEST_F(ZemExecutableTest, ABadKeyScriptOrAnUnwritableOutputEndsBeforeTheGameStar
         {"TranscriptInAMissingFolder",
          {"--keys", Text(goodScript), "--transcript", Text(nowhere)},
          "cannot write " + nowhere.string() + ": No such file or directory"},
+        {"ScreenshotInAMissingFolder",
+         {"--keys", Text(goodScript), "--screenshot", Text(nowhere)},
+         "cannot write " + nowhere.string() + ": No such file or directory"},
         {"RecordIntoAFolder",
          {"--record", Text(home.Path())},
          "cannot write " + home.Path().string() + ": Is a directory"},
@@ -185,6 +189,42 @@ TEST_F(ZemExecutableTest, ABadKeyScriptOrAnUnwritableOutputEndsBeforeTheGameStar
         EXPECT_NE(run.error.find(row.said), std::string::npos) << run.error;
         EXPECT_FALSE(std::filesystem::exists(data / "ZEM1.DAT"));
     }
+}
+
+// Not one colour all over.
+bool SomethingIsDrawn(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The picture shows where the script ends: the castle, or the notice that stands over it.
+TEST_F(ZemExecutableTest, AScreenshotShowsTheWindowInFrontAfterTheLastKey) {
+    const std::filesystem::path toCastle = home.Write("castle.keys", "Space\n");
+    const std::filesystem::path toNotice = home.Write("notice.keys", "Space\nDown\nEnter\n");
+    QSize sizes[2];
+    int run = 0;
+    for (const std::filesystem::path& script : {toCastle, toNotice}) {
+        SCOPED_TRACE(script.filename().string());
+        TempFolder folder;
+        const std::filesystem::path picture = home / "shot.png";
+        const Finished played = Run({"--data-dir", Text(folder.Path()), "--seed", "5", "--keys",
+                                     Text(script), "--screenshot", Text(picture)});
+        ASSERT_EQ(played.exitCode, 0) << played.error;
+        const QImage image(Text(picture), "PNG");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), 200);
+        EXPECT_GE(image.height(), 100);
+        EXPECT_LE(image.width(), 4000);
+        EXPECT_LE(image.height(), 4000);
+        EXPECT_TRUE(SomethingIsDrawn(image));
+        sizes[run++] = image.size();
+    }
+    EXPECT_NE(sizes[0], sizes[1]) << "the notice's picture is the main window's";
 }
 
 // What a player records, anyone can play again and see the same.

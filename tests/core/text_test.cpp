@@ -2,6 +2,7 @@
 
 #include "core/cp932.h"
 #include "core/full_width.h"
+#include "core/text_layout.h"
 
 namespace zem {
 namespace {
@@ -26,6 +27,26 @@ TEST(FullWidth, ConvertsAsciiSpacesAndHalfWidthKana) {
 
 TEST(FullWidth, MalformedUtf8NeverRunsAway) {
     EXPECT_EQ(ToFullWidth("a\xE3\x81"), "ａ\uFFFD\uFFFD");
+}
+
+TEST(ElideToWidth, ALongNameKeepsToItsColumn) {
+    const struct {
+        const char* text;
+        std::size_t width;
+        const char* expected;
+    } cases[] = {
+        {"アン", 12, "アン"},
+        {"あいうえおかきくけこさし", 12, "あいうえおかきくけこさし"},
+        {"あいうえおかきくけこさしす", 12, "あいうえおかきくけこさ…"},
+        {"abcdef", 4, "abc…"},
+        {"ab", 1, "…"},
+        {"ab", 0, ""},
+        {"", 3, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ElideToWidth(c.text, c.width), c.expected) << c.text << " in " << c.width;
+        EXPECT_LE(CharacterCount(ElideToWidth(c.text, c.width)), c.width) << c.text;
+    }
 }
 
 TEST(Cp932, RoundTripsJapaneseText) {

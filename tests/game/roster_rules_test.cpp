@@ -100,6 +100,16 @@ TEST_F(RosterRulesTest, LinesAreFullWidthColumnsWithTheirMarks) {
     EXPECT_EQ(lines[1].slot, 0);
 }
 
+TEST_F(RosterRulesTest, ALongNameIsCutShortToKeepTheColumnsInLine) {
+    std::string name;
+    for (int letter = 0; letter < 50; ++letter)
+        name += "あ";
+    Character& longName = Make(3, name, 1);
+    longName.level = 3;
+    EXPECT_EQ(RosterLineText(longName, 1),
+              "１　）あああああああああああ…　ＬＶ　　　　３　Ｌ－Ｆｉｇ　Ｈｕｍ　");
+}
+
 TEST_F(RosterRulesTest, TheWayBackClosesAndForgetsAPendingMove) {
     RosterSession session{RosterMode::kRosterOrder, 4};
     EXPECT_EQ(ChooseRosterLine(game, session, 0), RosterOutcome::kClose);

@@ -127,7 +127,6 @@ TEST(EquipItems, EachPositionAsksInTurnAndNothingLeavesItEmpty) {
                   "SELECT 鎧を選んで下さい| 3:  プレートメイル|なにもつけない -> 3",
                   "SELECT 靴を選んで下さい| 5:  ブーツ|なにもつけない -> 0",
                   "SELECT 兜を選んで下さい| 4:  兜|なにもつけない -> 4",
-                  "SKILLS アン",
               }));
     EXPECT_EQ(std::vector<std::int16_t>(s.hero.itemFlags.begin() + 1, s.hero.itemFlags.begin() + 6),
               (std::vector<std::int16_t>{1, 2, 3, 6, 0}));
@@ -153,7 +152,6 @@ TEST(EquipItems, ACursedItemIsTakenWithoutAskingAndTheOtherPositionsStillAsk) {
                   "SELECT 利き手の装備を選んで下さい| 1:  ロングソード|なにもつけない -> 1",
                   "NOTICE |呪われている！",
                   "SELECT 兜を選んで下さい| 4:  兜|なにもつけない -> 4",
-                  "SKILLS アン",
               }));
     EXPECT_EQ(s.hero.itemFlags[2], ItemFlag::kCursed | 3);
     EXPECT_EQ(s.hero.itemFlags[3], 0);
@@ -170,7 +168,6 @@ TEST(EquipItems, ChoosingACursedItemShowsTheCurseAndMakesItStick) {
     EXPECT_EQ(s.ui.Calls(), (Calls{
                                 "SELECT 鎧を選んで下さい| 1:? 鎧|なにもつけない -> 1",
                                 "NOTICE |呪われている！",
-                                "SKILLS アン",
                             }));
     EXPECT_EQ(s.hero.itemFlags[1], ItemFlag::kUnidentified | ItemFlag::kCursed | 3);
 }
@@ -243,7 +240,6 @@ TEST(EquipItems, OtherFlagBitsStayAndWhatCannotBeWornIsNotOffered) {
 
     EXPECT_EQ(s.ui.Calls(), (Calls{
                                 "SELECT 利き手の装備を選んで下さい| 1:? 剣|なにもつけない -> 1",
-                                "SKILLS アン",
                             }));
     EXPECT_EQ(s.hero.itemFlags[1], ItemFlag::kUnidentified | 1);
     EXPECT_EQ(s.hero.itemFlags[2], ItemFlag::kCannotEquip);
@@ -251,7 +247,7 @@ TEST(EquipItems, OtherFlagBitsStayAndWhatCannotBeWornIsNotOffered) {
     EXPECT_EQ(s.hero.baseAC, kHumanBase);
 }
 
-TEST(EquipItems, HiddenPowersAreOfferedBeforeTheSkillsAndTheChoiceIsSaved) {
+TEST(EquipItems, HiddenPowersAreOfferedAndTheChoiceIsSaved) {
     TempFolder folder;
     Scene s;
     ASSERT_EQ(s.game.saveFile.Open(folder / "ZEM1.DAT", s.game.save), "");
@@ -266,7 +262,6 @@ TEST(EquipItems, HiddenPowersAreOfferedBeforeTheSkillsAndTheChoiceIsSaved) {
     EXPECT_EQ(s.ui.Calls(), (Calls{
                                 "SELECT アクセサリを選んで下さい| 1:  力の指輪|なにもつけない -> 1",
                                 "CONFIRM |あなたは力の指輪の\n真の力を解放しますか？ -> no",
-                                "SKILLS アン",
                             }));
     SaveState saved;
     std::size_t missing = 0;
@@ -274,6 +269,45 @@ TEST(EquipItems, HiddenPowersAreOfferedBeforeTheSkillsAndTheChoiceIsSaved) {
     EXPECT_EQ(missing, 0u);
     EXPECT_EQ(saved.roster[kHero].items[1], kRing);
     EXPECT_EQ(saved.roster[kHero].itemFlags[1], 7);
+}
+
+TEST(EquipItems, TheSkillWindowOpensOnlyWithASkillToChoose) {
+    constexpr int kTrapSense = 1;
+    const struct {
+        const char* what;
+        std::int32_t fighterLevelForSkill;  // 0: fighters never take it
+        bool ringGrantsSkill;
+        bool windowOpens;
+    } cases[] = {
+        {"no skill at all", 0, false, false},
+        {"a skill above the character's level", 2, false, false},
+        {"a class skill at the character's level", 1, false, true},
+        {"a skill the worn ring grants", 0, true, true},
+    };
+    for (const auto& c : cases) {
+        Scene s;
+        SkillDef& skill = *s.game.database.skills.Find(kTrapSense);
+        skill.name = "罠見の眼";
+        skill.minimumLevel[1] = c.fighterLevelForSkill;
+        s.Ring().grantedSkill = c.ringGrantsSkill ? kTrapSense : 0;
+        s.Give(1, kRing, 0);
+        s.ui.AnswerSelect(1);
+
+        EquipItems(s.game, kHero);
+
+        const bool opened = !s.ui.Calls().empty() && s.ui.Calls().back() == "SKILLS アン";
+        EXPECT_EQ(opened, c.windowOpens) << c.what;
+    }
+}
+
+TEST(EquipItems, WithNoSkillToChooseTheCharacterKeepsNone) {
+    Scene s;
+    s.hero.abilities[1] = -1;  // a skill its unworn ring granted
+
+    EquipItems(s.game, kHero);
+
+    EXPECT_TRUE(s.ui.Calls().empty());
+    EXPECT_EQ(s.hero.abilities[1], 0);
 }
 
 TEST(EquipItems, ARosterNumberOutsideTheRosterIsIgnored) {

@@ -108,6 +108,19 @@ TEST_F(RecordsTest, ARankingLineHasLevelNameClassAndValueInColumns) {
               std::vector<std::string>{"　　１２：アン" + Blanks(19) + "Ｌ－Ｆｉｇ" + Blanks(1)});
 }
 
+TEST_F(RecordsTest, ALongNameIsCutShortToKeepTheColumnsInLine) {
+    std::string name;
+    for (int letter = 0; letter < 50; ++letter)
+        name += "あ";
+    Character& character = Put(4, name, 12);
+    character.alignment = 1;
+    character.marks = 1234;
+
+    EXPECT_EQ(BuildRecords(game, RecordScreen::kMarks).lines,
+              std::vector<std::string>{"　　１２：ああああああああああああああ…" + Blanks(6) +
+                                       "Ｌ－Ｆｉｇ" + Blanks(3) + "１２３４"});
+}
+
 TEST_F(RecordsTest, WithNothingObtainedTheItemRankingIsEmptyWithATotalOfZero) {
     PutItem(1, "剣", 1, 0);
     const Records records = BuildRecords(game, RecordScreen::kItemsObtained);

@@ -11,6 +11,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
+#include "ui/windows/roster_preview_panel.h"
 #include "ui/windows/roster_window.h"
 #include "ui/windows/skill_window.h"
 
@@ -118,6 +119,36 @@ TEST_F(RosterWindowTest, MovingSlotFiveToSlotTwo) {
     ASSERT_EQ(after.size(), 6);
     EXPECT_TRUE(after[1].contains("Ｅ")) << after[1].toStdString();
     EXPECT_EQ(ui.Calls()[0], "NOTICE |Eを\nどこに移動させますか？");
+}
+
+TEST_F(RosterWindowTest, ThePreviewsTextsDoNotRunIntoEachOther) {
+    constexpr int kBlade = 4;
+    ItemDef& blade = *game.database.items.Find(kBlade);
+    blade.name = "ツーハンデッドソード";
+    blade.kind = 1;
+    Character& anne = Make(1, "アン");
+    anne.experience = 123456789;
+    anne.gold = 987654321;
+    anne.walked = 55555;
+    for (int slot = 1; slot <= kItemSlots; ++slot)
+        anne.items[slot] = kBlade;
+    // Shown in the game's own face and size.
+    QWidget window;
+    QFont gameFont("IPAGothic");
+    gameFont.setPointSize(11);
+    window.setFont(gameFont);
+    RosterPreviewPanel panel(&window);
+
+    panel.Show(RosterPreview(game, anne));
+
+    const std::vector<QRect> boxes = panel.TextBoxes();
+    ASSERT_EQ(boxes.size(), panel.Texts().size());
+    for (std::size_t first = 0; first < boxes.size(); ++first) {
+        for (std::size_t second = first + 1; second < boxes.size(); ++second) {
+            EXPECT_FALSE(boxes[first].intersects(boxes[second]))
+                << panel.Texts()[first].text << " / " << panel.Texts()[second].text;
+        }
+    }
 }
 
 TEST_F(RosterWindowTest, TheSkillWindowRefusesMoreSkillsThanAllowed) {

@@ -10,6 +10,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/modal_dialog_driver.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/list_ex.h"
 #include "ui/windows/status_window.h"
 
@@ -68,6 +69,9 @@ class StatusWindowTest : public ::testing::Test {
     static QString Text(QWidget& window, const char* label) {
         return window.findChild<QLabel*>(label)->text();
     }
+    static QString Name(QWidget& window) {
+        return window.findChild<ElidedLabel*>("lblName")->Text();
+    }
     static std::vector<std::string> Rows(QWidget& window, const char* list) {
         const ListEx& rows = *window.findChild<ListEx*>(list);
         std::vector<std::string> texts;
@@ -86,7 +90,7 @@ class StatusWindowTest : public ::testing::Test {
 
 TEST_F(StatusWindowTest, ShowsTheCharacterItsBelongingsAndTheTownCommands) {
     Play({}, [](QWidget& window) {
-        EXPECT_EQ(Text(window, "lblName"), "アン");
+        EXPECT_EQ(Name(window), "アン");
         EXPECT_EQ(Text(window, "lblHP"), "8/12");
         EXPECT_EQ(Rows(window, "lstItem"),
                   (std::vector<std::string>{" 1:  銀の剣", " 2:  お守り"}));
@@ -115,13 +119,31 @@ TEST_F(StatusWindowTest, EquippingGoesThroughEveryPosition) {
     });
     EXPECT_EQ(game.roster()[2].itemFlags[1], 1);
     EXPECT_EQ(game.roster()[2].itemFlags[2], 0);
-    EXPECT_EQ(ui.Calls().back(), "SKILLS アン");
+    // アン has no skill to choose from, so no skill window follows.
+    EXPECT_EQ(ui.Calls().size(), 2u);
+}
+
+TEST_F(StatusWindowTest, ALongNameIsCutShortWithinItsColumnOnASmallWindow) {
+    std::string longName;
+    for (int letter = 0; letter < 50; ++letter)
+        longName += "あ";
+    game.roster()[2].name = longName;
+    constexpr QSize kSmall(520, 420);
+    Play({}, [&](QWidget& window) {
+        window.resize(kSmall);
+        EXPECT_EQ(window.size(), kSmall) << "the name widened the window";
+        const auto& name = *window.findChild<ElidedLabel*>("lblName");
+        EXPECT_EQ(name.Text().toStdString(), longName);
+        EXPECT_TRUE(name.ShownText().endsWith("…")) << name.ShownText().toStdString();
+        EXPECT_LE(name.fontMetrics().horizontalAdvance(name.ShownText()), name.width());
+        const QWidget& nextColumn = *window.findChild<QLabel*>("lblStat0Label");
+        EXPECT_LE(name.geometry().right(), nextColumn.geometry().left());
+    });
 }
 
 TEST_F(StatusWindowTest, NextShowsTheNextMemberAndWrapsAround) {
-    Play({Qt::Key_N}, [](QWidget& window) { EXPECT_EQ(Text(window, "lblName"), "ボブ"); });
-    Play({Qt::Key_N, Qt::Key_N},
-         [](QWidget& window) { EXPECT_EQ(Text(window, "lblName"), "アン"); });
+    Play({Qt::Key_N}, [](QWidget& window) { EXPECT_EQ(Name(window), "ボブ"); });
+    Play({Qt::Key_N, Qt::Key_N}, [](QWidget& window) { EXPECT_EQ(Name(window), "アン"); });
 }
 
 TEST_F(StatusWindowTest, TheWayBackClosesTheWindowAndSaves) {

@@ -173,6 +173,14 @@ void ListEx::Paint(Canvas& canvas) const {
         ListExSurface{static_cast<double>(width()), static_cast<double>(height()), focused_});
 }
 
+double ListEx::RowTextRoom() const {
+    // Measured as painting measures, on a painter of its own.
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    const QtCanvas canvas(painter);
+    return zem::RowTextRoom(canvas, ResolvedLook(), width());
+}
+
 void ListEx::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QtCanvas canvas(painter, {picture_});

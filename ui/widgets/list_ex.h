@@ -51,6 +51,8 @@ class ListEx final : public QWidget {
     int IndexAt(double y) const { return CurrentLayout().ItemAt(y); }
     // Row height plus ListHeight, for owners sizing the list to a number of rows.
     double RowPitch() const { return CurrentLayout().Pitch(); }
+    // How wide a row's text may be, in the list's font, and still show whole at the list's width.
+    double RowTextRoom() const;
 
     // Colours are 0xRRGGBB; larger values are taken as white. Until the owner chooses one, the
     // first five follow the palette. The font is the widget's own.

@@ -160,6 +160,10 @@ void PaintCaption(Canvas& canvas, const ListExLook& look, const ListExSurface& s
 
 }  // namespace
 
+double RowTextRoom(const Canvas& canvas, const ListExLook& look, double surfaceWidth) {
+    return surfaceWidth - look.indent - kLeftTextMargin - canvas.TextWidth(kMoreBelow, look.font);
+}
+
 void PaintListEx(Canvas& canvas, const ListExLook& look, const ListExItems& items,
                  const ListExSurface& surface) {
     const ListExLayout layout(look, surface.height, items.Count(), items.Selected());

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/qt_text.h"
+#include "ui/widgets/game_look.h"
 #include "ui/widgets/list_ex.h"
 
 namespace zem {
@@ -27,6 +28,8 @@ SelectionBox::SelectionBox(QWidget* owner, const SelectionRequest& request)
       previews_(request.previews),
       lblMsg_(new QLabel(ToQString(request.prompt))),
       lst_(new ListEx) {
+    setObjectName("frmSelectBox");
+    setWindowTitle(kGameTitle);
     lblMsg_->setObjectName("lblMsg");
     lblMsg_->setWordWrap(true);
     lblMsg_->setFixedWidth(kColumnWidth);

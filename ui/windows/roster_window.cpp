@@ -2,42 +2,14 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
+#include "ui/widgets/game_look.h"
+#include "ui/windows/roster_preview_panel.h"
 #include "ui/windows/status_window.h"
 
 namespace zem {
-
-// picPreview: the highlighted character's values drawn at their fixed spots.
-class RosterPreviewPanel final : public QWidget {
-  public:
-    explicit RosterPreviewPanel(QWidget* parent) : QWidget(parent) { setObjectName("picPreview"); }
-
-    void Show(std::vector<PlacedText> texts) {
-        texts_ = std::move(texts);
-        setVisible(true);
-        update();
-    }
-    const std::vector<PlacedText>& Texts() const { return texts_; }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().base());
-        painter.setPen(palette().text().color());
-        const int ascent = painter.fontMetrics().ascent();
-        for (const PlacedText& text : texts_)
-            painter.drawText(text.x, text.y + ascent, ToQString(text.text));
-        // The frame stands 5 pixels inside the right and bottom edges.
-        painter.drawRect(0, 0, width() - 6, height() - 6);
-    }
-
-  private:
-    std::vector<PlacedText> texts_;
-};
-
 namespace {
 
 constexpr int kPreviewDelayMs = 500;
@@ -55,6 +27,10 @@ int ShowRosterWindow(QWidget* owner, Game& game, int mode) {
     }
     RosterWindow window(owner, game, mode);
     window.exec();
+    // The keyboard goes back to the window the roster stood over. A question the roster asked
+    // (a new name) stood over that window too, and closing it may have left the keyboard nowhere.
+    if (owner != nullptr)
+        owner->window()->activateWindow();
     return window.HighlightedSlot();
 }
 
@@ -64,6 +40,7 @@ RosterWindow::RosterWindow(QWidget* owner, Game& game, int mode)
       lstCharacter_(new QListWidget(this)),
       picPreview_(new RosterPreviewPanel(this)) {
     setObjectName("frmCharacterList");
+    setWindowTitle(kGameTitle);
     session_.mode = mode;
     resize(640, 480);
     lstCharacter_->setObjectName("lstCharacter");

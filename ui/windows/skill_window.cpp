@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "ui/qt_text.h"
+#include "ui/widgets/game_look.h"
 
 namespace zem {
 
@@ -19,6 +20,7 @@ SkillWindow::SkillWindow(QWidget* owner, Game& game, Character& character)
       choices_(SkillChoices(game, character)),
       lstSkill_(new QListWidget(this)) {
     setObjectName("frmSkill");
+    setWindowTitle(kGameTitle);
     resize(320, 360);
     lstSkill_->setObjectName("lstSkill");
     lstSkill_->setGeometry(10, 10, 300, 340);

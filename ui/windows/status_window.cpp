@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/qt_text.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/list_ex.h"
 
 namespace zem {
@@ -19,7 +20,6 @@ struct Figure {
     std::string StatusSheet::*text;
 };
 const Figure kFigures[] = {
-    {"", "lblName", &StatusSheet::name},
     {"職業", "lblClass", &StatusSheet::className},
     {"種族", "lblRace", &StatusSheet::race},
     {"性別", "lblSex", &StatusSheet::sex},
@@ -56,13 +56,16 @@ StatusWindow::StatusWindow(QWidget* owner, Game& game, int rosterSlot, int conte
     : QDialog(owner),
       game_(game),
       state_{rosterSlot, context},
+      lblName_(new ElidedLabel(this)),
       lstCommand_(new ListEx(this)),
       lstItem_(new ListEx(this)) {
     setObjectName("dfrmStatus");
     setWindowTitle("ステータス");
     auto* layout = new QGridLayout(this);
 
-    int row = 0;
+    lblName_->setObjectName("lblName");
+    layout->addWidget(lblName_, 0, 1);
+    int row = 1;
     for (const Figure& figure : kFigures) {
         layout->addWidget(new QLabel(figure.caption, this), row, 0);
         layout->addWidget(AddValue(figure.name), row, 1);
@@ -98,10 +101,10 @@ StatusWindow::StatusWindow(QWidget* owner, Game& game, int rosterSlot, int conte
             Run(StatusCommand::kLeave);
     });
 
-    QFont nameFont = values_["lblName"]->font();
+    QFont nameFont = lblName_->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
-    values_["lblName"]->setFont(nameFont);
+    lblName_->setFont(nameFont);
 
     resize(640, 520);
     Refresh();
@@ -131,6 +134,7 @@ void StatusWindow::Refresh() {
 }
 
 void StatusWindow::ShowSheet(const StatusSheet& sheet) {
+    lblName_->SetText(ToQString(sheet.name));
     for (const Figure& figure : kFigures)
         values_[figure.name]->setText(ToQString(sheet.*figure.text));
     for (int stat = 0; stat < kStatRows; ++stat) {

@@ -12,6 +12,7 @@ class QLabel;
 
 namespace zem {
 
+class ElidedLabel;
 class ListEx;
 
 // dfrmStatus, modal over `owner`: one character's figures and belongings, and the commands that act
@@ -37,6 +38,8 @@ class StatusWindow final : public QDialog {
     Game& game_;
     StatusWindowState state_;
     std::vector<StatusCommandLine> commands_;
+    // The name alone may be too long for its column.
+    ElidedLabel* lblName_;
     std::map<QString, QLabel*> values_;
     ListEx* lstCommand_;
     ListEx* lstItem_;
