@@ -21,12 +21,13 @@
 #include "ui/town/tavern_scene.h"
 #include "ui/town/temple_scene.h"
 #include "ui/town/training_grounds_scene.h"
+#include "ui/widgets/game_look.h"
 #include "ui/window_placement.h"
 
 namespace zem {
 namespace {
 
-const char* const kTownCaption = "vuro";
+const char* const kTownCaption = kGameTitle;
 // In the maze the caption is the game's title banner, a numbered text of the content; a message
 // table without it still names the tower.
 constexpr int kTitleBannerMessage = 100;

@@ -83,6 +83,22 @@ TEST_F(RosterWindowTest, TheAlignmentFilterFollowsTheParty) {
     EXPECT_EQ(game.party.members[1], 1);
 }
 
+// Adding the candidate on the last line keeps the highlight on a candidate, not on the way back.
+TEST_F(RosterWindowTest, AfterTheLastLineJoinsTheHighlightStaysOnACandidate) {
+    Make(1, "アン");
+    Make(2, "ボブ");
+    QString highlighted;
+    WhenTheDialogShows([&](QWidget& window, QWidget& focus) {
+        Press(focus, {Qt::Key_Down, Qt::Key_Return});  // ボブ joins
+        highlighted = window.findChild<QListWidget*>()->currentItem()->text();
+        Press(focus, {Qt::Key_Return});  // so Enter takes アン rather than leaving
+        Press(focus, {Qt::Key_R});
+    });
+    EXPECT_EQ(ShowRosterWindow(nullptr, game, RosterMode::kAddToParty), 0);
+    EXPECT_TRUE(highlighted.contains("アン")) << highlighted.toStdString();
+    EXPECT_EQ(game.party.count, 2);
+}
+
 TEST_F(RosterWindowTest, TheWayBackAnswersZero) {
     Make(3, "アン");
     PressWhenShown({Qt::Key_Down, Qt::Key_Return});

@@ -71,7 +71,12 @@ void RosterWindow::Fill() {
         auto* item = new QListWidgetItem(ToQString(line.text), lstCharacter_);
         item->setData(Qt::UserRole, line.slot);
     }
-    lstCharacter_->setCurrentRow(std::min(row, lstCharacter_->count() - 1));
+    // The highlight stays on a character while any is listed, so that the next Enter never closes
+    // the window by surprise after the last line above the way back was taken.
+    int kept = std::min(row, lstCharacter_->count() - 1);
+    while (kept > 0 && lstCharacter_->item(kept)->data(Qt::UserRole).toInt() == 0)
+        --kept;
+    lstCharacter_->setCurrentRow(kept);
     previewTimer_.start();
 }
 
