@@ -58,6 +58,9 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     setObjectName("frmMain");
     setWindowTitle(kTownCaption);
     lblGuide_->setObjectName("lblGuide");
+    // A greeting with a long name runs on to the next line rather than out of the window.
+    lblGuide_->setWordWrap(true);
+    lblGuide_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblGuide_->hide();
 
     const SceneStage stage{*this, game, observer, host_, *lblGuide_};

@@ -1,5 +1,6 @@
 #include "ui/party_panel.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "game/party_panel_rows.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/ct_panel.h"
+#include "ui/widgets/font_fit.h"
 #include "ui/widgets/list_ex.h"
 
 namespace zem {
@@ -65,7 +67,7 @@ void PartyPanel::Refresh() {
         rows_[row].hp->setText(member ? ToQString(member->hpText) : QString());
         rows_[row].state->setText(member ? ToQString(member->stateText) : QString());
     }
-    FitNames();
+    LayOut();
 }
 
 void PartyPanel::FitNames() {
@@ -97,10 +99,19 @@ void PartyPanel::ChooseSelected() {
 }
 
 void PartyPanel::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QWidget::resizeEvent(event);
+}
+
+void PartyPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        LayOut();
+    QWidget::changeEvent(event);
+}
+
+void PartyPanel::LayOut() {
     frame_->setGeometry(rect());
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    // The labels follow the list's own rows, so each stands beside its member's name.
-    const int rowHeight = static_cast<int>(lstParty_->RowPitch());
     int left = inner.left();
     std::array<int, kColumnShares.size()> columnLeft{};
     std::array<int, kColumnShares.size()> columnWidth{};
@@ -109,18 +120,35 @@ void PartyPanel::resizeEvent(QResizeEvent* event) {
         columnWidth[column] = static_cast<int>(inner.width() * kColumnShares[column]);
         left += columnWidth[column];
     }
+    const QFont fitted = LargestFittingFont(font(), [this, &columnWidth](const QFont& font) {
+        const QFontMetrics metrics(font);
+        // A character's width apart, so that neighbouring columns never read as one.
+        const int gap = metrics.averageCharWidth();
+        for (const RowLabels& row : rows_) {
+            const std::array<const QLabel*, 4> labels = {row.classText, row.ac, row.hp, row.state};
+            for (std::size_t column = 0; column < labels.size(); ++column) {
+                if (metrics.horizontalAdvance(labels[column]->text()) + gap >
+                    columnWidth[column + 1])
+                    return false;
+            }
+        }
+        return true;
+    });
+    lstParty_->setFont(fitted);
     lstParty_->setGeometry(columnLeft[0], inner.top(), columnWidth[0], inner.height());
+    // The labels follow the list's own rows, so each stands beside its member's name.
+    const int rowHeight = static_cast<int>(lstParty_->RowPitch());
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const int top = inner.top() + static_cast<int>(row) * rowHeight;
         const std::array<QLabel*, 4> labels = {rows_[row].classText, rows_[row].ac, rows_[row].hp,
                                                rows_[row].state};
         for (std::size_t column = 0; column < labels.size(); ++column) {
+            labels[column]->setFont(fitted);
             labels[column]->setGeometry(columnLeft[column + 1], top, columnWidth[column + 1],
                                         rowHeight);
         }
     }
     FitNames();
-    QWidget::resizeEvent(event);
 }
 
 }  // namespace zem

@@ -38,6 +38,8 @@ class PartyPanel final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new font for the panel is the largest its texts may have: they are fitted to it again.
+    void changeEvent(QEvent* event) override;
 
   private:
     struct RowLabels {
@@ -47,6 +49,9 @@ class PartyPanel final : public QWidget {
         QLabel* state;
     };
     void ChooseSelected();
+    // Places the list and the labels in their columns, with the largest font up to the panel's
+    // at which every label's text stands whole, and cuts long names short.
+    void LayOut();
     // Shows each member's line cut short, where needed, to the room the name column has.
     void FitNames();
 

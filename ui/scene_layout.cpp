@@ -8,7 +8,7 @@
 namespace zem {
 namespace {
 
-constexpr double kTextUnits = 6.2;
+constexpr double kTextUnits = 7.5;
 constexpr double kReadableUnits = 3.0;
 // Below this nobody reads Japanese comfortably, however small the window.
 constexpr int kReadablePixelsAtLeast = 10;

@@ -17,7 +17,7 @@ inline const QRectF kTownPanelArea(22, 55, 154, 88);
 // The guide text above them.
 inline const QRectF kGuideArea(22, 4, 154, 48);
 
-// Text a little over 6 logical units tall: about three lines to a tenth of the window's height.
+// Text 7.5 logical units tall: about three lines to a tenth of the window's height.
 QFont SceneFont(const LogicalScale& scale);
 // The smallest text, in pixels, that still reads well at `scale`; menus shrink their text below
 // SceneFont only so far that every line shows whole.

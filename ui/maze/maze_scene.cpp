@@ -10,6 +10,7 @@
 #include "ui/qt_text.h"
 #include "ui/scene_host.h"
 #include "ui/scene_layout.h"
+#include "ui/widgets/font_fit.h"
 #include "ui/widgets/menu_panel.h"
 #include "ui/windows/status_window.h"
 
@@ -71,12 +72,13 @@ void MazeScene::Layout(const LogicalScale& scale) {
     MenuScene::Layout(scale);
     PlaceInScene(*partyOrder_, scale, kPartyOrderArea);
     PlaceInScene(*lblPosition_, scale, kPositionArea);
-    lblMsg_->setFont(SceneFont(scale));
     PlaceStatusLine();
 }
 
 void MazeScene::PlaceStatusLine() {
     const QWidget& window = Stage().window;
+    ShrinkFontToFit(*lblMsg_, SceneFont(host().Scale()),
+                    [this, &window] { return lblMsg_->sizeHint().width() <= window.width(); });
     const QSize statusLine = lblMsg_->sizeHint();
     lblMsg_->setGeometry((window.width() - statusLine.width()) / 2,
                          static_cast<int>(host().Scale().ToPixels(QPointF(0, kStatusLineTop)).y()),

@@ -12,4 +12,8 @@ namespace zem {
 // most.
 void ShrinkFontToFit(QWidget& widget, const QFont& base, const std::function<bool()>& fits);
 
+// The largest font, `base` or smaller in whole pixels down to the same minimum, that `fits`, for
+// text measured apart from any one widget.
+QFont LargestFittingFont(const QFont& base, const std::function<bool(const QFont&)>& fits);
+
 }  // namespace zem
