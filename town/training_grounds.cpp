@@ -148,4 +148,43 @@ CreationStart StartCreation(Game& game) {
     return {CreationStart::Next::kMakeCharacter, std::move(name), 0};
 }
 
+namespace {
+
+const char* const kNobody = "キャラクターはいません";
+
+}  // namespace
+
+bool MayViewRoster(Game& game) {
+    if (!RosterListing(game, RosterMode::kView).empty())
+        return true;
+    game.ui.Notice("キャラクターを見る", kNobody);
+    return false;
+}
+
+bool MayPutRosterInOrder(Game& game) {
+    if (RosterListing(game, RosterMode::kRosterOrder).size() >= 2)
+        return true;
+    game.ui.Notice("並び替える", "並び替えるキャラクターがいません");
+    return false;
+}
+
+bool MayStartClassChange(Game& game) {
+    if (!ClassChangeCandidates(game).empty())
+        return true;
+    game.ui.Notice("職業を変える", kNobody);
+    return false;
+}
+
+std::vector<SelectionLine> ClassChangeLines(Game& game, int rosterSlot) {
+    std::vector<SelectionLine> lines;
+    for (const std::int32_t classBit : ClassChangeChoices(game, rosterSlot))
+        lines.push_back({std::string(ClassName(classBit)), classBit});
+    if (lines.empty()) {
+        game.ui.Notice("", "転職できる職業がありません");
+        return lines;
+    }
+    lines.push_back({"止める", kStopClassChange});
+    return lines;
+}
+
 }  // namespace zem

@@ -40,6 +40,19 @@ bool ChangeClass(Game& game, int rosterSlot, std::int32_t newClass, int spellIq)
 // for the first spells and announced. True when the class changed.
 bool ChooseNewClass(Game& game, int rosterSlot, std::int32_t newClass);
 
+// Whether the roster window may open to look at characters, to put them in order (two at least)
+// or to choose who retrains; otherwise the player is told there is nobody for it.
+bool MayViewRoster(Game& game);
+bool MayPutRosterInOrder(Game& game);
+bool MayStartClassChange(Game& game);
+
+// The value of the last line of the class-change list, "止める".
+inline constexpr int kStopClassChange = 0;
+
+// The class-change list for the character in `rosterSlot`: a line per class it may take, valued
+// by the class bit, and "止める". Empty, with the player told so, when no class is open to it.
+std::vector<SelectionLine> ClassChangeLines(Game& game, int rosterSlot);
+
 // What asking for a new character's name came to. The screen opens what it says.
 struct CreationStart {
     enum class Next {

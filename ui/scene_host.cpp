@@ -37,6 +37,13 @@ void SceneHost::Add(SceneId id, std::unique_ptr<Scene> scene) {
     scenes_[id] = std::move(scene);
 }
 
+std::vector<SceneId> SceneHost::Registered() const {
+    std::vector<SceneId> ids;
+    for (const auto& [id, scene] : scenes_)
+        ids.push_back(id);
+    return ids;
+}
+
 Scene& SceneHost::SceneOf(SceneId id) const {
     return *scenes_.at(id);
 }
@@ -56,7 +63,7 @@ void SceneHost::Show() {
 void SceneHost::Push(SceneId id) {
     SceneOf(Top()).Leave();
     stack_.push_back(id);
-    Bring(true);
+    Bring();
 }
 
 void SceneHost::Pop() {
@@ -64,18 +71,18 @@ void SceneHost::Pop() {
         return;
     SceneOf(Top()).Leave();
     stack_.pop_back();
-    Bring(true);
+    Bring();
 }
 
 void SceneHost::Replace(SceneId id) {
     SceneOf(Top()).Leave();
     stack_.back() = id;
-    Bring(true);
+    Bring();
 }
 
-void SceneHost::Bring(bool playMusic) {
+void SceneHost::Bring() {
     Scene& scene = SceneOf(Top());
-    if (const std::optional<int> music = scene.Music(); playMusic && music)
+    if (const std::optional<int> music = scene.Music())
         game_.music.PlayScene(*music);
     observer_.SceneShown(scene.Name());
     scene.Layout(scale_);

@@ -30,6 +30,8 @@ class SceneHost final : public QObject {
 
     // Registers the scene shown under `id`; each id once.
     void Add(SceneId id, std::unique_ptr<Scene> scene);
+    // Every id a scene is registered under, in the order of SceneId.
+    std::vector<SceneId> Registered() const;
     // Called after every change of the scene on top (the main window sets its caption).
     void OnSceneChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -63,7 +65,7 @@ class SceneHost final : public QObject {
   private:
     Scene& SceneOf(SceneId id) const;
     // The scene on top comes into view: music, name, layout, entry.
-    void Bring(bool playMusic);
+    void Bring();
     void Changed();
 
     QWidget& window_;

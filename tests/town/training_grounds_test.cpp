@@ -1,6 +1,7 @@
 #include "town/training_grounds.h"
 
 #include "core/character_rules.h"
+#include "core/code_tables.h"
 #include "tests/town/town_fixture.h"
 #include "town/character_creation.h"
 
@@ -373,6 +374,38 @@ TEST_F(CreationStartTest, TheNameLeadsToANewCharacterOrToTheOneAlreadyCalledSo) 
     EXPECT_EQ(game.roster()[kRosterSlots - 1].slot, 0);  // the free slot stays free
 }
 
+// The roster window opens for looking at characters when there is one, for putting them in order
+// when there are two; otherwise the player hears why not.
+TEST_F(CreationStartTest, TheRosterWindowOpensOnlyWithSomebodyForIt) {
+    struct Case {
+        int characters;
+        bool view;
+        bool order;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {0,
+         false,
+         false,
+         {"NOTICE キャラクターを見る|キャラクターはいません",
+          "NOTICE 並び替える|並び替えるキャラクターがいません"}},
+        {1, true, false, {"NOTICE 並び替える|並び替えるキャラクターがいません"}},
+        {2, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.characters);
+        PutCharacters(c.characters);
+        const std::size_t before = ui.Calls().size();
+
+        EXPECT_EQ(MayViewRoster(game), c.view);
+        EXPECT_EQ(MayPutRosterInOrder(game), c.order);
+
+        EXPECT_EQ(std::vector<std::string>(ui.Calls().begin() + static_cast<long>(before),
+                                           ui.Calls().end()),
+                  c.notices);
+    }
+}
+
 class ClassChangeTest : public testing::TownTest {
   protected:
     // A veteran human fighter, male and lawful, strong enough to be a samurai.
@@ -503,6 +536,29 @@ TEST_F(ClassChangeTest, OnlyIdleSoundCharactersRetrainAndOnlyIntoTheirChoices) {
     EXPECT_FALSE(ChangeClass(game, 1, 64, 12));      // no such class is offered
     EXPECT_EQ(game.roster(), before);
     EXPECT_FALSE(Saved());
+}
+
+TEST_F(ClassChangeTest, TheListOffersTheOpenClassesAndAWayOutOrSaysThereAreNone) {
+    EXPECT_FALSE(MayStartClassChange(game));
+    Veteran(1);
+    Veteran(2).conditions = Condition::kPoisoned;
+    EXPECT_TRUE(MayStartClassChange(game));
+
+    const std::vector<SelectionLine> lines = ClassChangeLines(game, 1);
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::int32_t> offered;
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        EXPECT_EQ(lines[line].text, ClassName(lines[line].value));
+        offered.push_back(lines[line].value);
+    }
+    EXPECT_TRUE(Offers(offered, kSamurai));
+    EXPECT_FALSE(Offers(offered, kNinja));  // not strong enough
+    EXPECT_EQ(lines.back().text, "止める");
+    EXPECT_EQ(lines.back().value, kStopClassChange);
+    EXPECT_TRUE(ClassChangeLines(game, 2).empty());  // the poisoned may not retrain
+
+    EXPECT_EQ(ui.Calls(), (std::vector<std::string>{"NOTICE 職業を変える|キャラクターはいません",
+                                                    "NOTICE |転職できる職業がありません"}));
 }
 
 TEST_F(ClassChangeTest, ChoosingThePresentClassIsRefusedWithoutAQuestion) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "game/session.h"
 #include "tests/support/memory_settings_store.h"
@@ -106,6 +107,10 @@ TEST_F(ScreensTest, EverySceneReadsWellAtEverySize) {
         OpeningPlacement(settings, "vuro", window.screen()->availableVirtualGeometry()).size();
     const QSize sizes[] = {firstRun, QSize(1024, 768), QSize(1920, 1080)};
     SceneHost& host = window.Host();
+    std::vector<SceneId> listed = {SceneId::kCastle};
+    listed.insert(listed.end(), std::begin(kScenes), std::end(kScenes));
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(host.Registered(), listed) << "a scene of the main window is missing from kScenes";
 
     for (const QSize size : sizes) {
         const std::string at =

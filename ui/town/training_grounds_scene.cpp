@@ -2,7 +2,6 @@
 
 #include <QListWidget>
 
-#include "core/code_tables.h"
 #include "game/roster_rules.h"
 #include "items/status_sheet.h"
 #include "town/training_grounds.h"
@@ -29,9 +28,6 @@ const QStringList kLines = {
     "G)職 業 を 変 え る ",
     "L)町 外 れ",
 };
-
-const char* const kNobody = "キャラクターはいません";
-constexpr int kStopLine = 0;  // the value of "止める" in the class-change list
 
 }  // namespace
 
@@ -104,40 +100,27 @@ void TrainingGroundsScene::Create() {
 }
 
 void TrainingGroundsScene::View() {
-    if (RosterListing(game(), RosterMode::kView).empty()) {
-        game().ui.Notice("キャラクターを見る", kNobody);
-        return;
-    }
-    ShowRosterWindow(&Stage().window, game(), RosterMode::kView);
+    if (MayViewRoster(game()))
+        ShowRosterWindow(&Stage().window, game(), RosterMode::kView);
 }
 
 void TrainingGroundsScene::PutInOrder() {
-    if (RosterListing(game(), RosterMode::kRosterOrder).size() < 2) {
-        game().ui.Notice("並び替える", "並び替えるキャラクターがいません");
-        return;
-    }
-    ShowRosterWindow(&Stage().window, game(), RosterMode::kRosterOrder);
+    if (MayPutRosterInOrder(game()))
+        ShowRosterWindow(&Stage().window, game(), RosterMode::kRosterOrder);
 }
 
 void TrainingGroundsScene::StartClassChange() {
-    if (ClassChangeCandidates(game()).empty()) {
-        game().ui.Notice("職業を変える", kNobody);
+    if (!MayStartClassChange(game()))
         return;
-    }
     if (const int slot = ShowRosterWindow(&Stage().window, game(), RosterMode::kClassChange);
         slot != 0)
         OfferClasses(slot);
 }
 
 void TrainingGroundsScene::OfferClasses(int rosterSlot) {
-    std::vector<SelectionLine> lines;
-    for (const std::int32_t classBit : ClassChangeChoices(game(), rosterSlot))
-        lines.push_back({std::string(ClassName(classBit)), classBit});
-    if (lines.empty()) {
-        game().ui.Notice("", "転職できる職業がありません");
+    const std::vector<SelectionLine> lines = ClassChangeLines(game(), rosterSlot);
+    if (lines.empty())
         return;
-    }
-    lines.push_back({"止める", kStopLine});
     retrainingSlot_ = rosterSlot;
     menu_->hide();
     fraClassChange_->Fill("どの職業に就きますか？", lines);
@@ -145,7 +128,7 @@ void TrainingGroundsScene::OfferClasses(int rosterSlot) {
 }
 
 void TrainingGroundsScene::ClassChangeChosen(std::int32_t classBit) {
-    if (classBit == kStopLine) {
+    if (classBit == kStopClassChange) {
         EndClassChange();
         return;
     }
