@@ -7,18 +7,25 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "game/session.h"
+#include "items/status_sheet.h"
 #include "tests/support/memory_settings_store.h"
 #include "tests/support/recording_music.h"
 #include "tests/support/recording_play_observer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/modal_dialog_driver.h"
+#include "town/records.h"
 #include "ui/main_window.h"
 #include "ui/scene_layout.h"
 #include "ui/widgets/list_ex.h"
 #include "ui/widgets/menu_panel.h"
 #include "ui/window_placement.h"
+#include "ui/windows/ranking_window.h"
+#include "ui/windows/roster_window.h"
+#include "ui/windows/status_window.h"
 
 namespace zem {
 namespace {
@@ -28,6 +35,7 @@ using testing::RecordingMusic;
 using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
 using testing::TempFolder;
+using testing::WhenTheDialogShows;
 
 // Every scene of the main window; a new one fails the test below until it is listed here.
 constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
@@ -90,6 +98,31 @@ class ScreensTest : public ::testing::Test {
         }
     }
 
+    // Every label and list line of `dialog` in view stands whole at a readable size.
+    static void ExpectWhole(QWidget& dialog, const std::string& where) {
+        constexpr int kReadablePixels = 10;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(where + ": " + label->objectName().toStdString() + " " +
+                         label->text().toStdString());
+            EXPECT_GE(QFontInfo(label->font()).pixelSize(), kReadablePixels);
+            for (const QString& line : label->text().split('\n'))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width());
+        }
+        for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+            if (!list->isVisible())
+                continue;
+            SCOPED_TRACE(where + ": " + list->objectName().toStdString());
+            EXPECT_GE(QFontInfo(list->font()).pixelSize(), kReadablePixels);
+            for (int row = 0; row < list->count(); ++row) {
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(row)->text()),
+                          list->viewport()->width())
+                    << row;
+            }
+        }
+    }
+
     TempFolder folder;
     ScriptedUi ui;
     RecordingMusic music;
@@ -134,6 +167,31 @@ TEST_F(ScreensTest, EverySceneReadsWellAtEverySize) {
                            observer.reports.back() + " resized to " + std::to_string(size.width()));
         }
         host.Pop();
+    }
+    window.close();
+}
+
+// The windows the scenes open stand apart from the main window's size: at each of its sizes every
+// text in them shows whole, at no less than the smallest readable size.
+TEST_F(ScreensTest, TheWindowsShowTheirTextWhole) {
+    MainWindow window(game, settings, observer);
+    window.show();
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"status", [&] { ShowStatusWindow(&window, game, 1, StatusContext::kTown); }},
+        {"records",
+         [&] { ShowRankingWindow(&window, BuildRecords(game, RecordScreen::kLevel), observer); }},
+        {"roster", [&] { ShowRosterWindow(&window, game, RosterMode::kView); }},
+    };
+    for (const QSize size : {QSize(640, 640), QSize(1024, 768), QSize(1920, 1080)}) {
+        window.resize(size);
+        for (const auto& [name, open] : windows) {
+            const std::string where = std::string(name) + " over " + std::to_string(size.width());
+            WhenTheDialogShows([&where](QWidget& dialog, QWidget&) {
+                ExpectWhole(dialog, where);
+                dialog.close();
+            });
+            open();
+        }
     }
     window.close();
 }
