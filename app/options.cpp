@@ -48,7 +48,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption help({"h", "help"}, "Show this help and end.");
     const QCommandLineOption version({"v", "version"}, "Show the game's version and end.");
     const QCommandLineOption dataDir(
-        "data-dir", "Keep ZEM1.DAT, ZEM2.DAT and ZEM.ini in <dir> (created when missing).", "dir");
+        "data-dir",
+        "Keep ZEM1.DAT and ZEM2.DAT in <dir> (created when missing); the settings stay in the "
+        "per-user ZEM.ini.",
+        "dir");
     const QCommandLineOption seed("seed", "Fix the random sequence so that a session replays.",
                                   "n");
     const QCommandLineOption keys("keys", "Play the keys of the key script <file> into the game.",

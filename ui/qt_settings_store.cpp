@@ -1,7 +1,5 @@
 #include "ui/qt_settings_store.h"
 
-#include <iostream>
-
 #include "ui/qt_text.h"
 
 namespace zem {
@@ -11,29 +9,43 @@ QString KeyPath(std::string_view section, std::string_view key) {
     return ToQString(section) + '/' + ToQString(key);
 }
 
+QString UserSettingsFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "ZEM", "ZEM").fileName();
+}
+
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, "ZEM", "ZEM") {}
+QtSettingsStore::QtSettingsStore(std::ostream& problems)
+    : QtSettingsStore(UserSettingsFile(), problems) {}
 
-QtSettingsStore::QtSettingsStore(const QString& file) : settings_(file, QSettings::IniFormat) {}
+QtSettingsStore::QtSettingsStore(const QString& file, std::ostream& problems)
+    : file_(file), problems_(problems) {
+    Open();
+}
+
+void QtSettingsStore::Open() {
+    settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
+}
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view section,
                                                  std::string_view key) const {
     const QString path = KeyPath(section, key);
-    if (!settings_.contains(path))
+    if (!settings_->contains(path))
         return std::nullopt;
-    return settings_.value(path).toString().toStdString();
+    return settings_->value(path).toString().toStdString();
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view key,
                             std::string_view value) {
-    settings_.setValue(KeyPath(section, key), ToQString(value));
-    settings_.sync();
-    if (settings_.status() != QSettings::NoError) {
-        std::cerr << "zem: cannot write the settings file " << settings_.fileName().toStdString()
-                  << '\n';
-    }
+    settings_->setValue(KeyPath(section, key), ToQString(value));
+    settings_->sync();
+    // QSettings keeps its first error for good, so a file that could not be read at the start
+    // would make every later write look failed. The write has replaced that file; reading it
+    // afresh tells whether it did.
+    if (settings_->status() == QSettings::FormatError)
+        Open();
+    if (settings_->status() != QSettings::NoError)
+        problems_ << "zem: cannot write the settings file " << file_.toStdString() << '\n';
 }
 
 }  // namespace zem
