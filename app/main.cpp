@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
         std::cerr << "zem: " << error << '\n';
         return EXIT_FAILURE;
     }
-    const std::unique_ptr<QLockFile> lock = zem::LockDataFolder(*folder, error);
+    const std::unique_ptr<zem::DataFolderLock> lock =
+        zem::LockDataFolder(*folder, std::cerr, error);
     if (!lock) {
         std::cerr << "zem: " << error << '\n';
         return EXIT_FAILURE;

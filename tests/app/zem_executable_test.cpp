@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 #include <fstream>
@@ -90,8 +89,9 @@ TEST_F(ZemExecutableTest, ABadCommandLineEndsWithExitCodeTwo) {
 }
 
 TEST_F(ZemExecutableTest, ASecondCopyOnTheSameDataFolderEndsAndSaysWhy) {
+    std::ostringstream notes;
     std::string error;
-    const auto held = LockDataFolder({data.Path()}, error);
+    const auto held = LockDataFolder({data.Path()}, notes, error);
     ASSERT_NE(held, nullptr) << error;
 
     const Finished run = Run(InData() << "--seed"
@@ -127,15 +127,8 @@ TEST_F(ZemExecutableTest, AGameRunsOnAnEmptyFolderAndKeepsOthersOutUntilItEnds) 
     ASSERT_TRUE(first.waitForFinished(kPatienceMs));
     QProcess third;
     Launch(third, InData());
-    const QString lockFile = QString::fromStdString((data / "zem.lock").string());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            qint64 holder = 0;
-            QString host;
-            QString program;
-            return QLockFile(lockFile).getLockInfo(&holder, &host, &program) &&
-                   holder == third.processId();
-        },
+        [&] { return Contents(data / "zem.lock") == std::to_string(third.processId()) + '\n'; },
         kPatienceMs));
     third.kill();
     EXPECT_TRUE(third.waitForFinished(kPatienceMs));
@@ -154,6 +147,15 @@ TEST_F(ZemExecutableTest, ATerminationSignalClosesTheGameWithItsCloseSteps) {
     // The close steps saved again over the start-up save, which became the backup.
     EXPECT_TRUE(std::filesystem::exists(data / "ZEM1.DAT.bak"));
     EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
+}
+
+// The settings are the player's, wherever the game's data is.
+TEST_F(ZemExecutableTest, TheSettingsStayInThePerUserSettingsFolder) {
+    const Finished run = Run(InData() << "--quit-at-end");
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_TRUE(std::filesystem::exists(home / "ZEM/ZEM.ini"));
+    EXPECT_FALSE(std::filesystem::exists(data / "ZEM.ini"));
+    EXPECT_TRUE(std::filesystem::exists(data / "ZEM1.DAT"));
 }
 
 // Files the replay options name are checked before the game starts.
