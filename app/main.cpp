@@ -4,12 +4,14 @@
 #include <iostream>
 
 #include "app/data_folder_lock.h"
+#include "app/game_termination.h"
 #include "app/key_recorder.h"
 #include "app/key_replay.h"
 #include "app/options.h"
 #include "app/screenshot.h"
 #include "app/start_up.h"
 #include "app/termination_signals.h"
+#include "app/unattended_ui.h"
 #include "config/music.h"
 #include "ui/qt_settings_store.h"
 #include "ui/qt_ui.h"
@@ -41,19 +43,21 @@ bool CreateOutput(const std::optional<std::filesystem::path>& path,
 }
 
 // The player's side of the game: the dialogs, the music and the windows' observer, each also
-// writing the transcript when the run keeps one.
+// writing the transcript when the run keeps one. Dialogs nobody can answer are said on `problems`.
 class PlayerSide {
   public:
-    explicit PlayerSide(zem::TranscriptFile* transcript) {
+    PlayerSide(zem::TranscriptFile* transcript, std::ostream& problems)
+        : answering_(dialogs_, problems) {
         if (transcript == nullptr)
             return;
-        transcribingUi_.emplace(dialogs_, *transcript);
+        transcribingUi_.emplace(answering_, *transcript);
         transcribingMusic_.emplace(music_, *transcript);
         transcribingObserver_.emplace(*transcript);
     }
 
     zem::QtUi& Dialogs() { return dialogs_; }
-    zem::Ui& Ui() { return transcribingUi_ ? *transcribingUi_ : static_cast<zem::Ui&>(dialogs_); }
+    zem::UnattendedUi& Answering() { return answering_; }
+    zem::Ui& Ui() { return transcribingUi_ ? *transcribingUi_ : static_cast<zem::Ui&>(answering_); }
     zem::Music& Music() {
         return transcribingMusic_ ? *transcribingMusic_ : static_cast<zem::Music&>(music_);
     }
@@ -64,12 +68,20 @@ class PlayerSide {
 
   private:
     zem::QtUi dialogs_;
+    zem::UnattendedUi answering_;
     zem::SilentMusic music_;
     zem::NoPlayObserver noObserver_;
     std::optional<zem::TranscribingUi> transcribingUi_;
     std::optional<zem::TranscribingMusic> transcribingMusic_;
     std::optional<zem::TranscribingPlayObserver> transcribingObserver_;
 };
+
+// Once the event loop has ended, or instead of it: what went wrong in the close steps.
+int Concluded(const zem::MainWindow& main, int exitCode) {
+    if (const std::string& saveProblem = main.ShutDownProblem(); !saveProblem.empty())
+        std::cerr << "zem: " << saveProblem << '\n';
+    return exitCode;
+}
 
 }  // namespace
 
@@ -133,33 +145,44 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    PlayerSide player(transcript.get());
+    PlayerSide player(transcript.get(), std::cerr);
+    // A run the key replay drives has nobody to answer the game until the replay starts.
+    const bool scripted = options.keys || options.quitAtEnd || options.screenshot;
+    player.Answering().SetAttended(!scripted);
     std::optional<zem::KeyRecorder> recorder;
     if (keyLog)
         recorder.emplace(*keyLog, seed);
     zem::QtSettingsStore settings;
     zem::Game game(player.Ui(), player.Music(), seed);
     player.Dialogs().Attach(game, player.Observer());
+    // Logging out or a kill closes the game the ordinary way, so it saves; also during start-up.
+    zem::TerminationSignals termination;
+    zem::GameTermination ending(player.Answering());
+    QObject::connect(&termination, &zem::TerminationSignals::Received,
+                     [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
     const zem::GameWindows windows =
         zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
                      *clock, std::cerr);
     player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
-    // Logging out or a kill closes the game the ordinary way, so it saves.
-    zem::TerminationSignals termination;
-    QObject::connect(&termination, &zem::TerminationSignals::Received, windows.main.get(),
-                     &QWidget::close);
+    ending.SetMainWindow(*windows.main);
+    if (ending.Terminated())
+        return Concluded(*windows.main, EXIT_SUCCESS);
+    if (player.Answering().LeftUnanswered()) {
+        std::cerr
+            << "zem: the key script cannot start: the game stopped at start-up for an answer\n";
+        return EXIT_FAILURE;
+    }
+    player.Answering().SetAttended(true);
 
     std::optional<zem::KeyReplay> replay;
-    if (options.keys || options.quitAtEnd || options.screenshot) {
+    if (scripted) {
         const bool closeAtEnd = options.quitAtEnd || options.screenshot;
         replay.emplace(std::move(keys), closeAtEnd ? windows.main.get() : nullptr, std::cerr);
         if (options.screenshot)
             replay->TakeScreenshotAtEnd(*options.screenshot);
         replay->Start();
     }
-    const int exitCode = QApplication::exec();
-    if (const std::string& saveProblem = windows.main->ShutDownProblem(); !saveProblem.empty())
-        std::cerr << "zem: " << saveProblem << '\n';
+    const int exitCode = Concluded(*windows.main, QApplication::exec());
     return replay ? replay->Conclude(exitCode) : exitCode;
 }

@@ -149,6 +149,72 @@ TEST_F(ZemExecutableTest, ATerminationSignalClosesTheGameWithItsCloseSteps) {
     EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
 }
 
+// A folder where the save's temporary file must go: every save in `data` fails, whoever runs.
+void MakeSavesFail(const TempFolder& data) {
+    std::filesystem::create_directory(data / "ZEM1.DAT.tmp");
+}
+
+// The first run of a version saves at start-up; in a run the key replay drives, nobody could
+// answer the notice of that save failing.
+TEST_F(ZemExecutableTest, AScriptedRunWhoseStartUpNeedsAnAnswerEndsWithExitCodeOne) {
+    const std::filesystem::path script = home.Write("castle.keys", "Space\n");
+    const QStringList scriptedRuns[] = {{"--keys", Text(script)}, {"--quit-at-end"}};
+    for (const QStringList& scripted : scriptedRuns) {
+        SCOPED_TRACE(scripted.join(' ').toStdString());
+        std::filesystem::remove_all(home / "ZEM");
+        TempFolder folder;
+        MakeSavesFail(folder);
+        const Finished run =
+            Run(QStringList{"--data-dir", Text(folder.Path()), "--seed", "5"} << scripted);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.error.find("cannot create " + (folder / "ZEM1.DAT.tmp").string()),
+                  std::string::npos)
+            << run.error;
+        EXPECT_NE(run.error.find("zem: the key script cannot start"), std::string::npos)
+            << run.error;
+        EXPECT_FALSE(std::filesystem::exists(folder / "zem.lock"));
+    }
+}
+
+// However its saves fail, a game that is told to end ends, having tried to save once more.
+TEST_F(ZemExecutableTest, ATerminationSignalEndsTheGameAlsoWhenItCannotSave) {
+    struct Row {
+        const char* name;
+        bool
+            versionAlreadyRan;  // else the start-up save fails, and its notice waits for the player
+    };
+    const Row rows[] = {{"NoticeAtStartUp", false}, {"FailingCloseSteps", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(home / "ZEM");
+        TempFolder folder;
+        if (row.versionAlreadyRan) {
+            const Finished earlier = Run({"--data-dir", Text(folder.Path()), "--quit-at-end"});
+            ASSERT_EQ(earlier.exitCode, 0) << earlier.error;
+        }
+        MakeSavesFail(folder);
+        const std::filesystem::path transcript = folder / "transcript.txt";
+        QProcess game;
+        Launch(game, {"--data-dir", Text(folder.Path()), "--transcript", Text(transcript)});
+        // The game shows the notice, or the title once it has loaded.
+        const std::string shown = row.versionAlreadyRan ? "SCENE" : "NOTICE";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Contents(transcript).find(shown) != std::string::npos; }, kPatienceMs))
+            << Contents(transcript);
+
+        game.terminate();
+        ASSERT_TRUE(game.waitForFinished(kPatienceMs)) << "zem did not end";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        const std::string error = game.readAllStandardError().toStdString();
+        EXPECT_NE(error.find("cannot create " + (folder / "ZEM1.DAT.tmp").string()),
+                  std::string::npos)
+            << error;
+        EXPECT_FALSE(std::filesystem::exists(folder / "zem.lock"));
+        EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
+    }
+}
+
 // The settings are the player's, wherever the game's data is.
 TEST_F(ZemExecutableTest, TheSettingsStayInThePerUserSettingsFolder) {
     const Finished run = Run(InData() << "--quit-at-end");
