@@ -276,7 +276,7 @@ void Floors(const MazePlanes& maze, ContentSources& sources) {
             entry.doors = maze.Door(floor, x, y);
             entry.attributes = maze.Attribute(floor, x, y);
             squares += GridEntry("square", entry,
-                                 [&](SquareEntry& base) {
+                                 [&, x = x, y = y](SquareEntry& base) {
                                      base = entry;
                                      base.walls = drawn.Wall(floor, x, y);
                                      base.doors = drawn.Door(floor, x, y);

@@ -378,8 +378,9 @@ void ReadContentFile(const toml::table& root, const fs::path& file, ContentTable
             ReadMessages(node, file, tables);
             continue;
         }
-        const auto section = std::find_if(std::begin(kSections), std::end(kSections),
-                                          [&](const Section& s) { return s.key == key.str(); });
+        const auto section =
+            std::find_if(std::begin(kSections), std::end(kSections),
+                         [name = key.str()](const Section& s) { return s.key == name; });
         const EntryPlace place = PlaceOf(tables, file, "", {});
         if (section == std::end(kSections)) {
             place.Add(LineOf(node), key.str(), "is no section of the content (content/README.md)");

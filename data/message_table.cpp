@@ -12,7 +12,7 @@ std::string Unescape(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size()) {
             const char next = text[++i];
-            result.push_back(next == 'n' ? '\n' : next);
+            result.push_back(next == 'n' ? '\n' : next == 'r' ? '\r' : next);
         } else {
             result.push_back(text[i]);
         }
@@ -25,6 +25,8 @@ std::string Escape(std::string_view text) {
     for (const char c : text) {
         if (c == '\n') {
             result += "\\n";
+        } else if (c == '\r') {
+            result += "\\r";
         } else if (c == '\\') {
             result += "\\\\";
         } else {

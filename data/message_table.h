@@ -8,8 +8,8 @@
 namespace zem {
 
 // The numbered texts shipped with the game (notices, story lines, the ending). The file holds one
-// message per line: the number, a tab, and the text with "\n" for a line break and "\\" for a
-// backslash. Blank lines and lines starting with "#" are ignored.
+// message per line: the number, a tab, and the text with "\n" for a line break, "\r" for a
+// carriage return and "\\" for a backslash. Blank lines and lines starting with "#" are ignored.
 class MessageTable {
   public:
     // Reads `file`; a missing file gives an empty table. Malformed lines are skipped and described

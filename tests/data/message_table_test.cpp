@@ -32,6 +32,17 @@ TEST(MessageTable, ParsesNumberedTextsWithEscapes) {
     EXPECT_EQ(none, "");
 }
 
+TEST(MessageTable, KeepsCarriageReturnsThroughTheFile) {
+    MessageTable table;
+    table.Set(3, "ends in a carriage return\r");
+    table.Set(4, "\r\nstarts a line\r\n");
+    EXPECT_EQ(table.Serialize(), "3\tends in a carriage return\\r\n4\t\\r\\nstarts a line\\r\\n\n");
+
+    std::string problems;
+    EXPECT_EQ(MessageTable::Parse(table.Serialize(), problems).All(), table.All());
+    EXPECT_EQ(problems, "");
+}
+
 TEST(MessageTable, AMissingFileIsAnEmptyTable) {
     TempFolder folder;
     std::string problems;
