@@ -164,6 +164,10 @@ int main(int argc, char** argv) {
     const zem::GameWindows windows =
         zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
                      *clock, std::cerr);
+    if (!windows.main) {
+        std::cerr << "zem: the save cannot be used as it is; see the messages above\n";
+        return EXIT_FAILURE;
+    }
     player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
     ending.SetMainWindow(*windows.main);
     if (ending.Terminated())

@@ -24,9 +24,12 @@ GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
     game.music.PlayScene(MusicScene::kTitle);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const std::string fileProblems = StartGame(game, settings, folder, messageFile, clock);
-    if (!fileProblems.empty())
-        problems << fileProblems;
+    const StartResult start = StartGame(game, settings, folder, messageFile, clock);
+    problems << start.problems;
+    if (!start.playable) {
+        QApplication::restoreOverrideCursor();
+        return {};
+    }
     windows.main = std::make_unique<MainWindow>(game, settings, observer);
 
     windows.title->FinishLoading(*windows.main);

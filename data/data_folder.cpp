@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "data/file_bytes.h"
+
 namespace zem {
 namespace {
 
@@ -20,17 +22,21 @@ fs::path PerUserFolder(const DataFolderChoice& choice) {
 }
 
 // Copies `installed` to `target` unless `target` exists (which is never replaced) or there is
-// nothing to copy. Returns "" or what went wrong.
+// nothing to copy. The copy is flushed and renamed into place, so a crash never leaves a partial
+// file under the target's name. Returns "" or what went wrong.
 std::string CopyWhenMissing(const fs::path& installed, const fs::path& target,
                             std::string_view what) {
     std::error_code failure;
-    if (fs::exists(target, failure) || !fs::exists(installed, failure))
+    if (fs::exists(fs::symlink_status(target, failure)) || !fs::exists(installed, failure))
         return {};
-    fs::copy_file(installed, target, fs::copy_options::none, failure);
-    if (!failure)
+    std::string error;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(installed, error);
+    if (error.empty())
+        error = ReplaceFileAtomically(target, bytes, {});
+    if (error.empty())
         return {};
     return "cannot copy the " + std::string(what) + " to " + target.parent_path().string() + ": " +
-           failure.message();
+           error;
 }
 
 // A folder without a database of its own starts with the installed default content.

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace zem {
@@ -52,31 +52,79 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-// Makes the rename itself durable.
-void SyncFolder(const fs::path& folder) {
-    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (fd.Get() >= 0)
-        ::fsync(fd.Get());
+// Makes the rename itself durable. Returns "" or what went wrong.
+std::string SyncFolder(const fs::path& folder) {
+    const fs::path name = folder.empty() ? fs::path(".") : folder;
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
+        return Describe("the new file is in place, but cannot flush the folder", name);
+    return {};
+}
+
+// A file reached through symbolic links is replaced where the links lead, so the links stay.
+fs::path LinkTarget(const fs::path& file) {
+    constexpr int kMostLinksFollowed = 40;
+    fs::path target = file;
+    std::error_code failure;
+    for (int followed = 0; followed < kMostLinksFollowed && fs::is_symlink(target, failure);
+         ++followed) {
+        const fs::path next = fs::read_symlink(target, failure);
+        if (failure)
+            return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+// Keeps the current `file` under the name `backup`. Returns "" or what went wrong; nothing is left
+// behind on failure.
+std::string KeepBackup(const fs::path& file, const fs::path& backup) {
+    // A hard link keeps the old bytes under the backup name without copying them.
+    fs::path backupTemporary = backup;
+    backupTemporary += ".tmp";
+    std::error_code failure;
+    fs::remove(backupTemporary, failure);
+    fs::create_hard_link(file, backupTemporary, failure);
+    if (failure)
+        fs::copy_file(file, backupTemporary, fs::copy_options::overwrite_existing, failure);
+    if (!failure)
+        fs::rename(backupTemporary, backup, failure);
+    if (!failure)
+        return {};
+    std::error_code ignored;
+    fs::remove(backupTemporary, ignored);
+    return "cannot keep the backup " + backup.string() + ": " + failure.message();
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error) {
-    std::error_code failure;
-    if (!fs::exists(file, failure))
-        return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = Describe("cannot read", file);
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno != ENOENT)
+            error = Describe("cannot read", file);
         return {};
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    std::array<std::uint8_t, 64 * 1024> chunk;
+    while (true) {
+        const ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());
+        if (got == 0)
+            return bytes;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            error = Describe("cannot read", file);
+            return {};
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+    }
 }
 
 std::string ReplaceFileAtomically(const fs::path& file, const std::vector<std::uint8_t>& bytes,
                                   const fs::path& backup) {
-    fs::path temporary = file;
+    const fs::path target = LinkTarget(file);
+    fs::path temporary = target;
     temporary += ".tmp";
     {
         FileDescriptor fd(
@@ -91,29 +139,18 @@ std::string ReplaceFileAtomically(const fs::path& file, const std::vector<std::u
     }
 
     std::error_code failure;
-    if (!backup.empty() && fs::exists(file, failure)) {
-        // A hard link keeps the old bytes under the backup name without copying them; the rename
-        // then swaps the new file in.
-        fs::path backupTemporary = backup;
-        backupTemporary += ".tmp";
-        fs::remove(backupTemporary, failure);
-        fs::create_hard_link(file, backupTemporary, failure);
-        if (failure)
-            fs::copy_file(file, backupTemporary, fs::copy_options::overwrite_existing, failure);
-        if (!failure)
-            fs::rename(backupTemporary, backup, failure);
-        if (failure) {
+    if (!backup.empty() && fs::exists(target, failure)) {
+        if (std::string error = KeepBackup(target, backup); !error.empty()) {
             ::unlink(temporary.c_str());
-            return "cannot keep the backup " + backup.string() + ": " + failure.message();
+            return error;
         }
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string error = Describe("cannot replace", file);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::string error = Describe("cannot replace", target);
         ::unlink(temporary.c_str());
         return error;
     }
-    SyncFolder(file.parent_path());
-    return {};
+    return SyncFolder(target.parent_path());
 }
 
 }  // namespace zem

@@ -1,5 +1,6 @@
 #include "data/save_file.h"
 
+#include <span>
 #include <utility>
 
 #include "core/binary_io.h"
@@ -10,7 +11,15 @@
 namespace zem {
 namespace {
 
-constexpr int kNameLastPosition = kNameLength;
+namespace fs = std::filesystem;
+
+// Both names of a roster character travel in their codes: name A at 1..50, name B at 1..20. The
+// string fields are written empty, so every save has the standard size.
+template <typename Visit>
+void ForEachName(Character& character, Visit visit) {
+    visit(character.name, std::span<std::int16_t>(character.nameCodes), kNameLength);
+    visit(character.altName, std::span<std::int16_t>(character.altNameCodes), kNameBLastPosition);
+}
 
 template <typename Io, typename State>
 void VisitSaveState(Io& io, State& state) {
@@ -25,24 +34,24 @@ void VisitSaveState(Io& io, State& state) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeSaveState(SaveState& state) {
+    std::array<Character, kRosterSlots> withNames;
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = state.roster[slot];
-        // Codes are rewritten only for a name the game changed, so that codes it cannot read back
-        // exactly (from another program, or damaged) survive a load and save untouched.
-        if (!character.name.empty() &&
-            character.name != DecodeNameCodes(character.nameCodes, 1, kNameLastPosition)) {
-            EncodeNameCodes(character.name, character.nameCodes, 1, kNameLastPosition);
-        }
-    }
-    // Names travel in the codes; the string fields are written empty.
-    std::array<std::string, kRosterSlots> names;
-    for (int slot = 1; slot < kRosterSlots; ++slot) {
-        names[slot] = std::exchange(state.roster[slot].name, {});
+        withNames[slot] = character;
+        ForEachName(character, [](std::string& text, std::span<std::int16_t> codes, int last) {
+            // Codes are rewritten only for a name the game changed, so that codes it cannot read
+            // back exactly (from another program, or damaged) survive a load and save untouched.
+            if (!text.empty() && text != DecodeNameCodes(codes, 1, last))
+                EncodeNameCodes(text, codes, 1, last);
+            text.clear();
+        });
     }
     ByteWriter writer;
     VisitSaveState(writer, state);
     for (int slot = 1; slot < kRosterSlots; ++slot) {
-        state.roster[slot].name = std::move(names[slot]);
+        Character& character = state.roster[slot];
+        character.name = std::move(withNames[slot].name);
+        character.altName = std::move(withNames[slot].altName);
     }
     return writer.Take();
 }
@@ -55,41 +64,118 @@ void DecodeSaveState(const std::vector<std::uint8_t>& image, SaveState& state,
     VisitSaveState(reader, state);
     missingBytes = reader.MissingBytes();
     for (int slot = 1; slot < kRosterSlots; ++slot) {
-        Character& character = state.roster[slot];
-        character.name += DecodeNameCodes(character.nameCodes, 1, kNameLastPosition);
+        ForEachName(state.roster[slot], [](std::string& text, std::span<std::int16_t> codes,
+                                           int last) { text += DecodeNameCodes(codes, 1, last); });
     }
     state.roster[0] = workingRecord;
 }
 
-std::string SaveFile::Open(const std::filesystem::path& path, SaveState& state) {
+fs::path BackupPathOf(const fs::path& save) {
+    fs::path backup = save;
+    backup += ".bak";
+    return backup;
+}
+
+std::string RestoreBackup(const fs::path& save) {
+    std::string error;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(BackupPathOf(save), error);
+    if (!error.empty())
+        return error;
+    return ReplaceFileAtomically(save, bytes, {});
+}
+
+std::string SetBackupAside(const fs::path& save, fs::path& keptAs) {
+    constexpr int kMostKeptAside = 100;
+    const fs::path backup = BackupPathOf(save);
+    for (int number = 1; number <= kMostKeptAside; ++number) {
+        keptAs = backup;
+        keptAs += ".old" + (number == 1 ? std::string() : std::to_string(number));
+        std::error_code failure;
+        if (fs::exists(fs::symlink_status(keptAs, failure)))
+            continue;
+        fs::rename(backup, keptAs, failure);
+        if (failure)
+            return "cannot move " + backup.string() + " aside: " + failure.message();
+        return {};
+    }
+    return "cannot move " + backup.string() + " aside: too many older backups beside it";
+}
+
+namespace {
+
+bool IsWriteProtected(const fs::path& file) {
+    std::error_code failure;
+    const fs::file_status status = fs::status(file, failure);
+    return !failure && fs::exists(status) &&
+           (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+SaveCondition ConditionOf(const fs::path& path, const std::string& readError, std::size_t imageSize,
+                          std::size_t missingBytes) {
+    std::error_code failure;
+    if (!readError.empty())
+        return SaveCondition::kUnreadable;
+    if (imageSize == 0 && !fs::exists(path, failure))
+        return SaveCondition::kMissing;
+    if (IsWriteProtected(path))
+        return SaveCondition::kWriteProtected;
+    return imageSize < kSaveFileSize || missingBytes > 0 ? SaveCondition::kShort
+                                                         : SaveCondition::kWhole;
+}
+
+}  // namespace
+
+std::string SaveFile::Open(const fs::path& path, SaveState& state) {
     path_ = path;
     open_ = true;
     std::string error;
     const std::vector<std::uint8_t> image = ReadFileBytes(path, error);
     std::size_t missing = 0;
     DecodeSaveState(image, state, missing);
-    if (!error.empty())
-        return error + "\n";
-    if (!image.empty() && missing > 0) {
-        return path.string() + " is " + std::to_string(missing) +
-               " bytes short: the rest reads as zeros\n";
+    condition_ = ConditionOf(path, error, image.size(), missing);
+    switch (condition_) {
+        case SaveCondition::kUnreadable:
+            return error + "\n";
+        case SaveCondition::kWriteProtected:
+            return path.string() + " may not be written (its mode forbids it)\n";
+        case SaveCondition::kShort:
+            if (image.empty())
+                return path.string() + " is empty\n";
+            return path.string() + " is " + std::to_string(missing) +
+                   " bytes short: the rest reads as zeros\n";
+        case SaveCondition::kMissing:
+        case SaveCondition::kWhole:
+            break;
     }
-    if (image.size() > kSaveFileSize) {
+    if (image.size() > kSaveFileSize)
         return path.string() + " is longer than a save file; the extra bytes are ignored\n";
-    }
     return {};
 }
 
 std::string SaveFile::Save(SaveState& state) {
     if (!open_)
         return {};
-    return ReplaceFileAtomically(path_, EncodeSaveState(state), BackupPath());
+    if (condition_ == SaveCondition::kUnreadable) {
+        return "not saved: " + path_.string() +
+               " could not be read when the game started, so it is left as it is";
+    }
+    if (IsWriteProtected(path_))
+        return "not saved: " + path_.string() + " may not be written (its mode forbids it)";
+    return ReplaceFileAtomically(path_, EncodeSaveState(state), BackupToKeep());
 }
 
-std::filesystem::path SaveFile::BackupPath() const {
-    std::filesystem::path backup = path_;
-    backup += ".bak";
-    return backup;
+fs::path SaveFile::BackupPath() const {
+    return BackupPathOf(path_);
+}
+
+fs::path SaveFile::BackupToKeep() const {
+    std::error_code failure;
+    const fs::path backup = BackupPath();
+    const std::uintmax_t backupSize = fs::file_size(backup, failure);
+    if (failure)
+        return backup;
+    const std::uintmax_t saveSize = fs::file_size(path_, failure);
+    return !failure && saveSize < backupSize ? fs::path() : backup;
 }
 
 }  // namespace zem

@@ -32,13 +32,35 @@ std::vector<std::uint8_t> EncodeSaveState(SaveState& state);
 void DecodeSaveState(const std::vector<std::uint8_t>& image, SaveState& state,
                      std::size_t& missingBytes);
 
+// What SaveFile::Open found at its path.
+enum class SaveCondition {
+    kMissing,         // no file: a new game
+    kWhole,           // read, at least the full size
+    kShort,           // read, but empty or shorter than a save: the rest reads as zeros
+    kUnreadable,      // there, but it could not be read (a folder in its place, a read error)
+    kWriteProtected,  // its mode forbids writing
+};
+
+// The backup kept beside the save at `save`.
+std::filesystem::path BackupPathOf(const std::filesystem::path& save);
+
+// Makes the backup of `save` the save again; the backup stays. Returns "" or what went wrong.
+std::string RestoreBackup(const std::filesystem::path& save);
+
+// Moves the backup of `save` out of the way of new saves, to the first free name of
+// "<backup>.old", "<backup>.old2", ... Returns "" or what went wrong; `keptAs` names the file.
+std::string SetBackupAside(const std::filesystem::path& save, std::filesystem::path& keptAs);
+
 // The save file of a data folder. Opened at start-up, written by every save, closed at the end.
 // A save never leaves a half-written file: the new image goes to a temporary file in the same
-// folder, is flushed, and replaces the old file in one step; the previous file stays as a backup.
+// folder, is flushed, and replaces the old file in one step; the previous file stays as a backup,
+// unless it is smaller than the backup already there, so a damaged save never pushes out a whole
+// one. A file that could not be read, or whose mode forbids writing, is never written over.
 class SaveFile {
   public:
     // Reads `path` into `state` (a missing file reads as zeros) and keeps the path for saving.
-    // Returns a description of anything odd about the file (short, long), or "".
+    // Returns a description of anything odd about the file (short, long, unreadable), or "";
+    // Condition() tells what was found.
     std::string Open(const std::filesystem::path& path, SaveState& state);
 
     // Writes `state`; returns "" on success or what went wrong. Does nothing once closed.
@@ -46,12 +68,17 @@ class SaveFile {
 
     void Close() { open_ = false; }
     bool IsOpen() const { return open_; }
+    SaveCondition Condition() const { return condition_; }
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path BackupPath() const;
 
   private:
+    // The backup name for the file being replaced, or nothing when that file is the smaller one.
+    std::filesystem::path BackupToKeep() const;
+
     std::filesystem::path path_;
     bool open_ = false;
+    SaveCondition condition_ = SaveCondition::kMissing;
 };
 
 }  // namespace zem

@@ -1,6 +1,7 @@
 #include "game/session.h"
 
 #include "core/item_slots.h"
+#include "data/save_file.h"
 #include "game/game_state_slots.h"
 #include "game/party_rules.h"
 
@@ -69,16 +70,84 @@ void ShowEndingIfTrophyCarried(Game& game) {
     ForEachPartyMember(game, [](Character& member) { member.honours |= kEndingHonour; });
 }
 
+constexpr std::string_view kSaveTitle = "セーブ";
+
+StartResult Refused(Game& game, std::string problems) {
+    game.saveFile.Close();
+    return {
+        std::move(problems) + "the game did not start; nothing in the data folder was changed\n",
+        false};
+}
+
+// A save lost while its backup survived: the player chooses between the backup and a new game,
+// and a new game never overwrites the backup. Returns false when the game must not start.
+bool SettleLostSave(Game& game, const DataFolder& folder, std::string& problems) {
+    const std::filesystem::path save = folder.SaveFile();
+    const std::filesystem::path backup = BackupPathOf(save);
+    std::error_code failure;
+    if (std::filesystem::exists(std::filesystem::symlink_status(save, failure)) ||
+        !std::filesystem::exists(backup, failure)) {
+        return true;
+    }
+    problems += save.string() + " is missing, but its backup is there\n";
+    std::string error;
+    if (game.ui.Confirm(kSaveTitle, "セーブファイルがありません。\nバックアップから戻しますか？")) {
+        error = RestoreBackup(save);
+    } else if (game.ui.Confirm(kSaveTitle,
+                               "新しいゲームを始めますか？\nバックアップは別の名前で残します。")) {
+        std::filesystem::path keptAs;
+        error = SetBackupAside(save, keptAs);
+        if (error.empty())
+            problems += "a new game starts; the backup was kept as " + keptAs.string() + "\n";
+    } else {
+        return false;
+    }
+    if (error.empty())
+        return true;
+    problems += error + '\n';
+    game.ui.Notice(kSaveTitle, "セーブファイルを用意できませんでした。\n" + error);
+    return false;
+}
+
+// Whether the save as opened may be played on and written over. Returns false when the game must
+// not start.
+bool MayUseSave(Game& game, const std::string& openProblems) {
+    switch (game.saveFile.Condition()) {
+        case SaveCondition::kUnreadable:
+            game.ui.Notice(kSaveTitle,
+                           "セーブファイルを読めません。何も変更していません。\n" + openProblems);
+            return false;
+        case SaveCondition::kWriteProtected:
+            game.ui.Notice(kSaveTitle,
+                           "セーブファイルは書き込みが禁止されています。何も変更していません。\n" +
+                               openProblems);
+            return false;
+        case SaveCondition::kShort:
+            return game.ui.Confirm(kSaveTitle, "セーブファイルが壊れています。\n" + openProblems +
+                                                   "読めた分で続けますか？");
+        case SaveCondition::kMissing:
+        case SaveCondition::kWhole:
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
+StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
                       const std::filesystem::path& messageFile, const Clock& clock) {
     const ProgramVersion stored{ReadInt16(settings, kVersionSection, "Major", 0),
                                 ReadInt16(settings, kVersionSection, "Minor", 0),
                                 ReadInt16(settings, kVersionSection, "Revision", 0)};
 
-    std::string problems = SeedSave(folder);
-    problems += game.saveFile.Open(folder.SaveFile(), game.save);
+    std::string problems;
+    if (!SettleLostSave(game, folder, problems))
+        return Refused(game, std::move(problems));
+    problems += SeedSave(folder);
+    const std::string openProblems = game.saveFile.Open(folder.SaveFile(), game.save);
+    problems += openProblems;
+    if (!MayUseSave(game, openProblems))
+        return Refused(game, std::move(problems));
     problems += LoadGameDatabase(folder.Database(), game.database);
     std::string messageProblems;
     game.messages = MessageTable::Load(messageFile, messageProblems);
@@ -105,7 +174,7 @@ std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     game.startTime = clock.SecondsSinceMidnight();
     if (game.random.Dice(1, 10, 0) == 1)
         game.save.gameState[GameStateSlot::kRareEndingRoll] = 1;
-    return problems;
+    return {std::move(problems)};
 }
 
 std::string SaveGame(Game& game) {

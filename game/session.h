@@ -7,12 +7,24 @@
 
 namespace zem {
 
+// What the start-up steps found.
+struct StartResult {
+    // Problems with the files, for the record ("" when none). The player has been told of those
+    // that matter to the game.
+    std::string problems;
+    // False when the save could not be used safely and the player did not agree to go on; nothing
+    // in the data folder was changed, and the game must not start.
+    bool playable = true;
+};
+
 // The start-up steps that load and prepare the game state, in order: read the save file (a folder
 // without one starts from its starter save) and the database, the message table beside the program,
 // the conversation keywords, the version upgrade, the town as the current scene with its start time
 // read from `clock`, and the one-in-ten roll of GameStateSlot::kRareEndingRoll. The windows are the
-// front end's. Problems with the files are described in the returned text ("" when none).
-std::string StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
+// front end's. A save that is missing while its backup is there, damaged, unreadable or
+// write-protected is never written over without the player's agreement: the player is asked or
+// told, and when the game cannot go on the result is not playable and the save file is closed.
+StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
                       const std::filesystem::path& messageFile, const Clock& clock);
 
 // Writes the save file; a failure is told to the player, and the game goes on. Returns the failure

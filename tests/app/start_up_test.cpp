@@ -91,6 +91,21 @@ TEST_F(StartUpTest, ASaveThatFailsOnClosingIsKeptForTheProgramToPrint) {
         << windows.main->ShutDownProblem();
 }
 
+TEST_F(StartUpTest, ASaveThatCannotBeReadOpensNoWindowsAndSaysWhy) {
+    std::filesystem::create_directory(data / "ZEM1.DAT");
+    Game game(ui, music, 1);
+    const GameWindows windows = Start(game);
+    EXPECT_EQ(windows.main, nullptr);
+    EXPECT_EQ(windows.title, nullptr);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_NE(problems.str().find("nothing in the data folder was changed"), std::string::npos)
+        << problems.str();
+    EXPECT_TRUE(std::filesystem::is_directory(data / "ZEM1.DAT"));
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_TRUE(ui.Calls()[0].starts_with("NOTICE セーブ|セーブファイルを読めません"))
+        << ui.Calls()[0];
+}
+
 TEST_F(StartUpTest, ASeededSessionStartsAtTheReplayTimeOfDay) {
     for (const std::uint64_t seed : {0ULL, 42ULL, 18'446'744'073'709'551'615ULL}) {
         Game game(ui, music, seed);

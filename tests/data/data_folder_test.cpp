@@ -82,5 +82,36 @@ TEST_F(DataFolderChoiceTest, OtherwiseThePerUserFolderIsSeededWithTheDefaultData
     EXPECT_EQ(testing::ReadBytes(folder->Database()), (std::vector<std::uint8_t>{4, 5}));
 }
 
+TEST(SeedSave, TheStarterSaveArrivesWholeOrNotAtAll) {
+    TempFolder root;
+    testing::WriteBytes(root / "zem_starter_save.dat", {1, 2, 3, 4});
+    const DataFolder folder{root / "game", root / "zem_starter_save.dat"};
+    std::filesystem::create_directories(folder.folder);
+
+    // The copy goes through a file beside the save: when that cannot be made, no save appears.
+    std::filesystem::create_directory(folder.folder / "ZEM1.DAT.tmp");
+    EXPECT_NE(SeedSave(folder).find("cannot copy the starter save"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.SaveFile()));
+
+    std::filesystem::remove(folder.folder / "ZEM1.DAT.tmp");
+    EXPECT_EQ(SeedSave(folder), "");
+    EXPECT_EQ(testing::ReadBytes(folder.SaveFile()), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(std::filesystem::exists(folder.folder / "ZEM1.DAT.tmp"));
+}
+
+TEST(SeedSave, AnythingAlreadyUnderTheSavesNameIsLeftAlone) {
+    TempFolder root;
+    testing::WriteBytes(root / "zem_starter_save.dat", {1, 2, 3, 4});
+    const DataFolder folder{root.Path(), root / "zem_starter_save.dat"};
+    std::filesystem::create_symlink(root / "gone", folder.SaveFile());
+    EXPECT_EQ(SeedSave(folder), "");
+    EXPECT_FALSE(std::filesystem::exists(root / "gone"));
+
+    std::filesystem::remove(folder.SaveFile());
+    testing::WriteBytes(folder.SaveFile(), {});
+    EXPECT_EQ(SeedSave(folder), "");
+    EXPECT_TRUE(testing::ReadBytes(folder.SaveFile()).empty());
+}
+
 }  // namespace
 }  // namespace zem

@@ -19,6 +19,16 @@ std::size_t RecordOffset(int slot) {
     return kRosterOffset + kCharacterRecordSize * slot;
 }
 
+std::vector<std::uint8_t> BlankImage() {
+    SaveState blank;
+    return EncodeSaveState(blank);
+}
+
+// The bytes of a regular file; nothing for anything else.
+std::vector<std::uint8_t> ReadSavedBytesOrNothing(const std::filesystem::path& file) {
+    return std::filesystem::is_regular_file(file) ? ReadBytes(file) : std::vector<std::uint8_t>{};
+}
+
 Character Adventurer(int slot, std::string name) {
     Character c;
     c.slot = slot;
@@ -194,6 +204,159 @@ TEST(SaveFile, NothingIsWrittenOnceClosed) {
     file.Close();
     EXPECT_EQ(file.Save(state), "");
     EXPECT_FALSE(std::filesystem::exists(folder / "ZEM1.DAT"));
+}
+
+TEST(SaveFile, BothNamesTravelInTheirCodesSoEverySaveHasTheStandardSize) {
+    TempFolder folder;
+    SaveState state;
+    SaveFile file;
+    file.Open(folder / "ZEM1.DAT", state);
+    state.roster[1] = Adventurer(1, "カイ");
+    state.roster[1].altName = "もう一つの名前";
+    state.roster[2] = Adventurer(2, "ユウ");
+    state.roster[2].altName = std::string(25, 'z');  // five more than name B holds
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(std::filesystem::file_size(folder / "ZEM1.DAT"), kSaveFileSize);
+    EXPECT_EQ(state.roster[1].altName, "もう一つの名前");  // the game's copy keeps its text
+
+    SaveState loaded;
+    SaveFile reopened;
+    EXPECT_EQ(reopened.Open(folder / "ZEM1.DAT", loaded), "");
+    EXPECT_EQ(reopened.Condition(), SaveCondition::kWhole);
+    EXPECT_EQ(loaded.roster[1].altName, "もう一つの名前");
+    EXPECT_EQ(loaded.roster[1].name, "カイ");
+    EXPECT_EQ(loaded.roster[2].altName, std::string(20, 'z'));
+}
+
+// A file from another program may carry text in a string field; it is read, and written back in
+// the codes at the standard size.
+TEST(SaveFile, TextInTheSecondNameFieldIsWrittenBackAtTheStandardSize) {
+    TempFolder folder;
+    std::vector<std::uint8_t> image = BlankImage();
+    const std::size_t altNameField = RecordOffset(1) + 154;
+    image[altNameField] = 3;
+    image.insert(image.begin() + static_cast<std::ptrdiff_t>(altNameField) + 2, {'a', 'b', 'c'});
+    WriteBytes(folder / "ZEM1.DAT", image);
+
+    SaveState state;
+    SaveFile file;
+    file.Open(folder / "ZEM1.DAT", state);
+    EXPECT_EQ(state.roster[1].altName, "abc");
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(std::filesystem::file_size(folder / "ZEM1.DAT"), kSaveFileSize);
+    SaveState loaded;
+    EXPECT_EQ(SaveFile().Open(folder / "ZEM1.DAT", loaded), "");
+    EXPECT_EQ(loaded.roster[1].altName, "abc");
+}
+
+struct FoundFile {
+    const char* what;
+    void (*make)(const std::filesystem::path& save);
+    SaveCondition condition;
+    const char* said;
+};
+
+const FoundFile kFoundFiles[] = {
+    {"nothing", [](const std::filesystem::path&) {}, SaveCondition::kMissing, ""},
+    {"a whole save", [](const std::filesystem::path& save) { WriteBytes(save, BlankImage()); },
+     SaveCondition::kWhole, ""},
+    {"an empty file", [](const std::filesystem::path& save) { WriteBytes(save, {}); },
+     SaveCondition::kShort, "is empty"},
+    {"a short file",
+     [](const std::filesystem::path& save) {
+         WriteBytes(save, {1, 2, 3});
+     },
+     SaveCondition::kShort, "bytes short"},
+    {"a folder", [](const std::filesystem::path& save) { std::filesystem::create_directory(save); },
+     SaveCondition::kUnreadable, "cannot read"},
+    {"a save without write permission",
+     [](const std::filesystem::path& save) {
+         WriteBytes(save, BlankImage());
+         std::filesystem::permissions(save, std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read |
+                                                std::filesystem::perms::others_read);
+     },
+     SaveCondition::kWriteProtected, "may not be written"},
+};
+
+TEST(SaveFile, OpeningTellsWhatItFound) {
+    for (const FoundFile& found : kFoundFiles) {
+        TempFolder folder;
+        found.make(folder / "ZEM1.DAT");
+        SaveState state;
+        SaveFile file;
+        const std::string problems = file.Open(folder / "ZEM1.DAT", state);
+        EXPECT_EQ(file.Condition(), found.condition) << found.what;
+        if (*found.said == '\0')
+            EXPECT_EQ(problems, "") << found.what;
+        else
+            EXPECT_NE(problems.find(found.said), std::string::npos)
+                << found.what << ": " << problems;
+    }
+}
+
+TEST(SaveFile, AFileThatCouldNotBeReadOrMayNotBeWrittenIsNeverWrittenOver) {
+    for (const SaveCondition refused :
+         {SaveCondition::kUnreadable, SaveCondition::kWriteProtected}) {
+        for (const FoundFile& found : kFoundFiles) {
+            if (found.condition != refused)
+                continue;
+            TempFolder folder;
+            found.make(folder / "ZEM1.DAT");
+            const std::filesystem::file_status before =
+                std::filesystem::status(folder / "ZEM1.DAT");
+            SaveState state;
+            SaveFile file;
+            file.Open(folder / "ZEM1.DAT", state);
+            state.gameState[1] = 5;
+            EXPECT_NE(file.Save(state).find("not saved"), std::string::npos) << found.what;
+            EXPECT_EQ(std::filesystem::status(folder / "ZEM1.DAT").type(), before.type());
+            EXPECT_EQ(ReadSavedBytesOrNothing(folder / "ZEM1.DAT"),
+                      found.condition == SaveCondition::kWriteProtected
+                          ? BlankImage()
+                          : std::vector<std::uint8_t>{})
+                << found.what;
+            EXPECT_FALSE(std::filesystem::exists(folder / "ZEM1.DAT.bak")) << found.what;
+        }
+    }
+}
+
+TEST(SaveFile, ASmallerSaveNeverReplacesAWholeBackup) {
+    TempFolder folder;
+    SaveState whole;
+    whole.gameState[7] = 70;
+    const std::vector<std::uint8_t> backup = EncodeSaveState(whole);
+    WriteBytes(folder / "ZEM1.DAT.bak", backup);
+    WriteBytes(folder / "ZEM1.DAT", {9, 9});
+
+    SaveState state;
+    SaveFile file;
+    file.Open(folder / "ZEM1.DAT", state);
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak"), backup);
+    EXPECT_EQ(std::filesystem::file_size(folder / "ZEM1.DAT"), kSaveFileSize);
+
+    // A whole save does become the backup.
+    const std::vector<std::uint8_t> first = ReadBytes(folder / "ZEM1.DAT");
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak"), first);
+}
+
+TEST(SaveFile, ABackupIsRestoredOrSetAsideUnderAFreeName) {
+    TempFolder folder;
+    const std::vector<std::uint8_t> kept{1, 2, 3};
+    WriteBytes(folder / "ZEM1.DAT.bak", kept);
+    ASSERT_EQ(RestoreBackup(folder / "ZEM1.DAT"), "");
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT"), kept);
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak"), kept);
+
+    WriteBytes(folder / "ZEM1.DAT.bak.old", {7});
+    std::filesystem::path keptAs;
+    ASSERT_EQ(SetBackupAside(folder / "ZEM1.DAT", keptAs), "");
+    EXPECT_EQ(keptAs, folder / "ZEM1.DAT.bak.old2");
+    EXPECT_EQ(ReadBytes(keptAs), kept);
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak.old"), std::vector<std::uint8_t>{7});
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZEM1.DAT.bak"));
 }
 
 }  // namespace

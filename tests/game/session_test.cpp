@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "data/save_file.h"
 #include "game/invariants.h"
@@ -33,7 +34,8 @@ class SessionTest : public ::testing::Test {
     void TearDown() override { EXPECT_EQ(CheckInvariants(game), ""); }
 
     std::string Start() {
-        return StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt", clock);
+        return StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt", clock)
+            .problems;
     }
 
     // Puts a fresh character into roster slot `slot` and the party, marching last.
@@ -293,6 +295,154 @@ TEST_F(SessionTest, AFailedSaveOnClosingIsReturnedToTheCaller) {
     const std::string error = ShutDown(game);
     EXPECT_NE(error.find("ZEM1.DAT"), std::string::npos) << error;
     EXPECT_FALSE(game.saveFile.IsOpen());
+}
+
+// Every file and folder under `root` with its bytes (folders have none), to tell whether a start
+// changed anything.
+std::map<std::filesystem::path, std::vector<std::uint8_t>> Snapshot(
+    const std::filesystem::path& root) {
+    std::map<std::filesystem::path, std::vector<std::uint8_t>> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        entries[entry.path()] = entry.is_regular_file() && !entry.is_symlink()
+                                    ? testing::ReadBytes(entry.path())
+                                    : std::vector<std::uint8_t>{};
+    }
+    return entries;
+}
+
+// The kind and title of each call, without the text.
+std::vector<std::string> Asked(const ScriptedUi& ui) {
+    std::vector<std::string> asked;
+    for (const std::string& call : ui.Calls())
+        asked.push_back(call.substr(0, call.find('|')) + (call.ends_with("-> yes")  ? " yes"
+                                                          : call.ends_with("-> no") ? " no"
+                                                                                    : ""));
+    return asked;
+}
+
+std::vector<std::uint8_t> SavedImage(std::int32_t marker) {
+    SaveState state;
+    state.gameState[40] = marker;
+    return EncodeSaveState(state);
+}
+
+struct DoubtfulSave {
+    const char* what;
+    void (*make)(const TempFolder& folder);
+    std::vector<bool> answers;
+    std::vector<std::string> asked;
+};
+
+const DoubtfulSave kDoubtfulSaves[] = {
+    {"a folder in the save's place",
+     [](const TempFolder& folder) {
+         std::filesystem::create_directory(folder / "ZEM1.DAT");
+         testing::WriteBytes(folder / "ZEM1.DAT.bak", SavedImage(1));
+     },
+     {},
+     {"NOTICE セーブ"}},
+    {"a backup without its save",
+     [](const TempFolder& folder) { testing::WriteBytes(folder / "ZEM1.DAT.bak", SavedImage(1)); },
+     {false, false},
+     {"CONFIRM セーブ no", "CONFIRM セーブ no"}},
+    {"an empty save",
+     [](const TempFolder& folder) {
+         testing::WriteBytes(folder / "ZEM1.DAT", {});
+         testing::WriteBytes(folder / "ZEM1.DAT.bak", SavedImage(1));
+     },
+     {false},
+     {"CONFIRM セーブ no"}},
+    {"a short save",
+     [](const TempFolder& folder) {
+         std::vector<std::uint8_t> image = SavedImage(2);
+         image.resize(1000);
+         testing::WriteBytes(folder / "ZEM1.DAT", image);
+     },
+     {false},
+     {"CONFIRM セーブ no"}},
+    {"a save without write permission",
+     [](const TempFolder& folder) {
+         testing::WriteBytes(folder / "ZEM1.DAT", SavedImage(2));
+         std::filesystem::permissions(folder / "ZEM1.DAT", std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::remove);
+     },
+     {},
+     {"NOTICE セーブ"}},
+};
+
+TEST(SessionSaveSafety, ADoubtfulSaveChangesNothingUnlessThePlayerAgrees) {
+    for (const DoubtfulSave& doubtful : kDoubtfulSaves) {
+        TempFolder folder;
+        doubtful.make(folder);
+        testing::WriteBytes(folder / "zem_starter_save.dat", SavedImage(3));
+        const auto before = Snapshot(folder.Path());
+        {
+            ScriptedUi ui;
+            for (const bool answer : doubtful.answers)
+                ui.AnswerConfirm(answer);
+            RecordingMusic music;
+            MemorySettingsStore settings;
+            Game game{ui, music, 1};
+            const StartResult start =
+                StartGame(game, settings, {folder.Path(), folder / "zem_starter_save.dat"},
+                          folder / "messages.txt", FixedClock(kNineAm));
+            EXPECT_FALSE(start.playable) << doubtful.what;
+            EXPECT_NE(start.problems.find("nothing in the data folder was changed"),
+                      std::string::npos)
+                << doubtful.what << ": " << start.problems;
+            ShutDown(game);
+            EXPECT_EQ(Asked(ui), doubtful.asked) << doubtful.what;
+        }
+        EXPECT_EQ(Snapshot(folder.Path()), before) << doubtful.what;
+    }
+}
+
+TEST_F(SessionTest, ALostSaveComesBackFromItsBackupWhenThePlayerWishes) {
+    testing::WriteBytes(folder / "ZEM1.DAT.bak", SavedImage(7));
+    ui.AnswerConfirm(true);
+    const std::string problems = Start();
+    EXPECT_EQ(Asked(ui), std::vector<std::string>{"CONFIRM セーブ yes"});
+    EXPECT_EQ(game.save.gameState[40], 7);
+    ShutDown(game);
+    EXPECT_EQ(Reload().gameState[40], 7);
+    EXPECT_EQ(ReadSavedGame(folder / "ZEM1.DAT.bak").gameState[40], 7);
+}
+
+TEST_F(SessionTest, ANewGameInsteadOfALostSaveKeepsTheBackupAside) {
+    testing::WriteBytes(folder / "zem_starter_save.dat", SavedImage(3));
+    testing::WriteBytes(folder / "ZEM1.DAT.bak", SavedImage(7));
+    ui.AnswerConfirm(false);
+    ui.AnswerConfirm(true);
+    const StartResult start =
+        StartGame(game, settings, {folder.Path(), folder / "zem_starter_save.dat"},
+                  folder / "messages.txt", clock);
+    EXPECT_TRUE(start.playable);
+    EXPECT_NE(start.problems.find("ZEM1.DAT.bak.old"), std::string::npos) << start.problems;
+    EXPECT_EQ(game.save.gameState[40], 3);
+    SaveGame(game);
+    ShutDown(game);
+    EXPECT_EQ(ReadSavedGame(folder / "ZEM1.DAT.bak.old").gameState[40], 7);
+}
+
+TEST_F(SessionTest, ADamagedSaveIsPlayedOnOnlyWhenThePlayerAgreesAndTheWholeBackupStays) {
+    std::vector<std::uint8_t> image = SavedImage(5);
+    image.resize(500);
+    testing::WriteBytes(folder / "ZEM1.DAT", image);
+    const std::vector<std::uint8_t> backup = SavedImage(4);
+    testing::WriteBytes(folder / "ZEM1.DAT.bak", backup);
+    ui.AnswerConfirm(true);
+    EXPECT_NE(Start().find("bytes short"), std::string::npos);
+    EXPECT_EQ(game.save.gameState[40], 5);
+    // The start-up save replaced the damaged file but not the whole backup.
+    EXPECT_EQ(std::filesystem::file_size(folder / "ZEM1.DAT"), kSaveFileSize);
+    EXPECT_EQ(testing::ReadBytes(folder / "ZEM1.DAT.bak"), backup);
+    ShutDown(game);
+    EXPECT_EQ(Reload().gameState[40], 5);
+}
+
+TEST_F(SessionTest, ADatabaseThatCannotBeReadIsAProblemNotACrash) {
+    std::filesystem::create_directory(folder / "ZEM2.DAT");
+    EXPECT_NE(Start().find("cannot read " + (folder / "ZEM2.DAT").string()), std::string::npos);
 }
 
 }  // namespace

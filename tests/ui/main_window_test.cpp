@@ -34,7 +34,7 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt",
                             FixedClock(0))
-                      .find("ZEM1.DAT"),
+                      .problems.find("ZEM1.DAT"),
                   std::string::npos);
     }
     void TearDown() override {
