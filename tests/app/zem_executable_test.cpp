@@ -188,10 +188,11 @@ TEST_F(ZemExecutableTest, ATerminationSignalEndsTheGameAlsoWhenItCannotSave) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove_all(home / "ZEM");
         TempFolder folder;
-        if (row.versionAlreadyRan) {
-            const Finished earlier = Run({"--data-dir", Text(folder.Path()), "--quit-at-end"});
-            ASSERT_EQ(earlier.exitCode, 0) << earlier.error;
-        }
+        // A game played before, so that there is a save to keep.
+        const Finished earlier = Run({"--data-dir", Text(folder.Path()), "--quit-at-end"});
+        ASSERT_EQ(earlier.exitCode, 0) << earlier.error;
+        if (!row.versionAlreadyRan)
+            std::filesystem::remove_all(home / "ZEM");
         MakeSavesFail(folder);
         const std::filesystem::path transcript = folder / "transcript.txt";
         QProcess game;
