@@ -54,8 +54,7 @@ void ListPanel::FitLines() {
     // The room comes from the panel's own size: a hidden list learns its size only when shown.
     const int room = width() - 2 * kListMargin;
     ShrinkFontToFit(*list_, font(), [this, room] {
-        return QFontMetrics(list_->font()).horizontalAdvance(widestLine_) + list_->Indent() <=
-               room;
+        return QFontMetrics(list_->font()).horizontalAdvance(widestLine_) + list_->Indent() <= room;
     });
 }
 
