@@ -75,7 +75,6 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     host_.Add(SceneId::kMaze, std::make_unique<MazeScene>(stage));
     host_.OnSceneChanged([this] { UpdateCaption(); });
 
-    host_.RefreshParty();
     host_.Start(SceneId::kCastle);
 
     const QRect placement = OpeningPlacement(settings_, windowTitle().toStdString(),

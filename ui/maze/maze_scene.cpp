@@ -97,7 +97,6 @@ void MazeScene::CarryOut(int row) {
             // The maze's panels go before the town's notices, as the party has left the maze.
             Leave();
             ReturnToTown(game());
-            host().RefreshParty();
             host().Pop();
             break;
         default:

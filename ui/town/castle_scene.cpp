@@ -19,6 +19,11 @@ const QStringList kLines = {
 CastleScene::CastleScene(const SceneStage& stage)
     : MenuScene(stage, "fraVorlaine", "lstVorlaine", kLines, Line::kEdgeOfTown) {}
 
+void CastleScene::Enter() {
+    host().RefreshParty();
+    MenuScene::Enter();
+}
+
 void CastleScene::CarryOut(int row) {
     switch (row) {
         case Line::kTavern:

@@ -11,6 +11,8 @@ class CastleScene final : public MenuScene {
 
     std::string_view Name() const override { return "castle"; }
     std::optional<int> Music() const override { return MusicScene::kTown; }
+    // Shows the party as it stands, whatever place it comes back from.
+    void Enter() override;
 
   private:
     void CarryOut(int row) override;

@@ -86,7 +86,6 @@ void InnScene::PickCancelled() {
 }
 
 void InnScene::Exit() {
-    host().RefreshParty();
     host().Pop();
 }
 

@@ -225,7 +225,6 @@ void ShopScene::ItemListBackedOut() {
 }
 
 void ShopScene::PickCancelled() {
-    host().RefreshParty();
     host().Pop();
 }
 

@@ -72,7 +72,6 @@ void TempleScene::PickCancelled() {
 }
 
 void TempleScene::Exit() {
-    host().RefreshParty();
     host().Pop();
 }
 
