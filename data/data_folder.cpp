@@ -25,14 +25,14 @@ fs::path PerUserFolder(const DataFolderChoice& choice) {
 // nothing to copy. The copy is flushed and renamed into place, so a crash never leaves a partial
 // file under the target's name. Returns "" or what went wrong.
 std::string CopyWhenMissing(const fs::path& installed, const fs::path& target,
-                            std::string_view what) {
+                            std::string_view what, FileCalls& calls = SystemFileCalls()) {
     std::error_code failure;
     if (fs::exists(fs::symlink_status(target, failure)) || !fs::exists(installed, failure))
         return {};
     std::string error;
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(installed, error);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(installed, error, calls);
     if (error.empty())
-        error = ReplaceFileAtomically(target, bytes, {});
+        error = ReplaceFileAtomically(target, bytes, {}, calls);
     if (error.empty())
         return {};
     return "cannot copy the " + std::string(what) + " to " + target.parent_path().string() + ": " +
@@ -83,11 +83,11 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
     return perUser;
 }
 
-std::string SeedSave(const DataFolder& folder) {
+std::string SeedSave(const DataFolder& folder, FileCalls& calls) {
     if (folder.starterSave.empty())
         return {};
     const std::string error =
-        CopyWhenMissing(folder.starterSave, folder.SaveFile(), "starter save");
+        CopyWhenMissing(folder.starterSave, folder.SaveFile(), "starter save", calls);
     return error.empty() ? error : error + "\n";
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "data/file_calls.h"
+
 namespace zem {
 
 // The files of one player's game, kept together in one folder.
@@ -43,6 +45,6 @@ std::optional<DataFolder> ChooseDataFolder(const DataFolderChoice& choice, std::
 
 // A folder without a save starts from a copy of its starter save, when there is one; a save
 // already there is never replaced. Returns "" or what went wrong, ending in a line break.
-std::string SeedSave(const DataFolder& folder);
+std::string SeedSave(const DataFolder& folder, FileCalls& calls = SystemFileCalls());
 
 }  // namespace zem

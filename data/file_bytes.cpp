@@ -1,7 +1,6 @@
 #include "data/file_bytes.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -19,10 +18,10 @@ std::string Describe(const std::string& action, const fs::path& file) {
 
 class FileDescriptor {
   public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileCalls& calls, int fd) : calls_(calls), fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0)
-            ::close(fd_);
+            calls_.Close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -31,17 +30,18 @@ class FileDescriptor {
     bool Close() {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return calls_.Close(fd) == 0;
     }
 
   private:
+    FileCalls& calls_;
     int fd_;
 };
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+bool WriteAll(FileCalls& calls, int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t result = calls.Write(fd, bytes.data() + written, bytes.size() - written);
         if (result < 0) {
             if (errno == EINTR)
                 continue;
@@ -52,11 +52,27 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+// Writes `bytes` as the new file `file`, flushed to the disk. Returns "" or what went wrong, and
+// then leaves no file behind.
+std::string WriteFlushedFile(FileCalls& calls, const fs::path& file,
+                             const std::vector<std::uint8_t>& bytes) {
+    FileDescriptor fd(calls,
+                      calls.Open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.Get() < 0)
+        return Describe("cannot create", file);
+    if (!WriteAll(calls, fd.Get(), bytes) || calls.Sync(fd.Get()) != 0 || !fd.Close()) {
+        const std::string error = Describe("cannot write", file);
+        calls.Unlink(file.c_str());
+        return error;
+    }
+    return {};
+}
+
 // Makes the rename itself durable. Returns "" or what went wrong.
-std::string SyncFolder(const fs::path& folder) {
+std::string SyncFolder(FileCalls& calls, const fs::path& folder) {
     const fs::path name = folder.empty() ? fs::path(".") : folder;
-    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
+    FileDescriptor fd(calls, calls.Open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (fd.Get() < 0 || calls.Sync(fd.Get()) != 0)
         return Describe("the new file is in place, but cannot flush the folder", name);
     return {};
 }
@@ -78,28 +94,32 @@ fs::path LinkTarget(const fs::path& file) {
 
 // Keeps the current `file` under the name `backup`. Returns "" or what went wrong; nothing is left
 // behind on failure.
-std::string KeepBackup(const fs::path& file, const fs::path& backup) {
-    // A hard link keeps the old bytes under the backup name without copying them.
+std::string KeepBackup(FileCalls& calls, const fs::path& file, const fs::path& backup) {
     fs::path backupTemporary = backup;
     backupTemporary += ".tmp";
-    std::error_code failure;
-    fs::remove(backupTemporary, failure);
-    fs::create_hard_link(file, backupTemporary, failure);
-    if (failure)
-        fs::copy_file(file, backupTemporary, fs::copy_options::overwrite_existing, failure);
-    if (!failure)
-        fs::rename(backupTemporary, backup, failure);
-    if (!failure)
+    calls.Unlink(backupTemporary.c_str());
+    // A hard link keeps the old bytes under the backup name without copying them; where the file
+    // system has no hard links, a flushed copy does the same.
+    std::string error;
+    if (calls.Link(file.c_str(), backupTemporary.c_str()) != 0) {
+        const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error, calls);
+        if (error.empty())
+            error = WriteFlushedFile(calls, backupTemporary, bytes);
+    }
+    if (error.empty() && calls.Rename(backupTemporary.c_str(), backup.c_str()) != 0) {
+        error = Describe("cannot rename", backupTemporary);
+        calls.Unlink(backupTemporary.c_str());
+    }
+    if (error.empty())
         return {};
-    std::error_code ignored;
-    fs::remove(backupTemporary, ignored);
-    return "cannot keep the backup " + backup.string() + ": " + failure.message();
+    return "cannot keep the backup " + backup.string() + ": " + error;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error,
+                                        FileCalls& calls) {
+    FileDescriptor fd(calls, calls.Open(file.c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (fd.Get() < 0) {
         if (errno != ENOENT)
             error = Describe("cannot read", file);
@@ -108,7 +128,7 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error
     std::vector<std::uint8_t> bytes;
     std::array<std::uint8_t, 64 * 1024> chunk;
     while (true) {
-        const ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());
+        const ssize_t got = calls.Read(fd.Get(), chunk.data(), chunk.size());
         if (got == 0)
             return bytes;
         if (got < 0) {
@@ -122,35 +142,26 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error
 }
 
 std::string ReplaceFileAtomically(const fs::path& file, const std::vector<std::uint8_t>& bytes,
-                                  const fs::path& backup) {
+                                  const fs::path& backup, FileCalls& calls) {
     const fs::path target = LinkTarget(file);
     fs::path temporary = target;
     temporary += ".tmp";
-    {
-        FileDescriptor fd(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.Get() < 0)
-            return Describe("cannot create", temporary);
-        if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
-            const std::string error = Describe("cannot write", temporary);
-            ::unlink(temporary.c_str());
-            return error;
-        }
-    }
+    if (std::string error = WriteFlushedFile(calls, temporary, bytes); !error.empty())
+        return error;
 
     std::error_code failure;
     if (!backup.empty() && fs::exists(target, failure)) {
-        if (std::string error = KeepBackup(target, backup); !error.empty()) {
-            ::unlink(temporary.c_str());
+        if (std::string error = KeepBackup(calls, target, backup); !error.empty()) {
+            calls.Unlink(temporary.c_str());
             return error;
         }
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (calls.Rename(temporary.c_str(), target.c_str()) != 0) {
         const std::string error = Describe("cannot replace", target);
-        ::unlink(temporary.c_str());
+        calls.Unlink(temporary.c_str());
         return error;
     }
-    return SyncFolder(target.parent_path());
+    return SyncFolder(calls, target.parent_path());
 }
 
 }  // namespace zem

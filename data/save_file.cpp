@@ -84,21 +84,27 @@ std::string RestoreBackup(const fs::path& save) {
     return ReplaceFileAtomically(save, bytes, {});
 }
 
-std::string SetBackupAside(const fs::path& save, fs::path& keptAs) {
-    constexpr int kMostKeptAside = 100;
+bool HasWholeBackup(const fs::path& save) {
+    std::error_code failure;
     const fs::path backup = BackupPathOf(save);
+    return fs::is_regular_file(backup, failure) &&
+           fs::file_size(backup, failure) >= kSaveFileSize && !failure;
+}
+
+std::string MoveAside(const fs::path& file, std::string_view suffix, fs::path& keptAs) {
+    constexpr int kMostKeptAside = 100;
     for (int number = 1; number <= kMostKeptAside; ++number) {
-        keptAs = backup;
-        keptAs += ".old" + (number == 1 ? std::string() : std::to_string(number));
+        keptAs = file;
+        keptAs += std::string(suffix) + (number == 1 ? std::string() : std::to_string(number));
         std::error_code failure;
         if (fs::exists(fs::symlink_status(keptAs, failure)))
             continue;
-        fs::rename(backup, keptAs, failure);
+        fs::rename(file, keptAs, failure);
         if (failure)
-            return "cannot move " + backup.string() + " aside: " + failure.message();
+            return "cannot move " + file.string() + " aside: " + failure.message();
         return {};
     }
-    return "cannot move " + backup.string() + " aside: too many older backups beside it";
+    return "cannot move " + file.string() + " aside: too many older copies beside it";
 }
 
 namespace {
@@ -129,7 +135,7 @@ std::string SaveFile::Open(const fs::path& path, SaveState& state) {
     path_ = path;
     open_ = true;
     std::string error;
-    const std::vector<std::uint8_t> image = ReadFileBytes(path, error);
+    const std::vector<std::uint8_t> image = ReadFileBytes(path, error, *calls_);
     std::size_t missing = 0;
     DecodeSaveState(image, state, missing);
     condition_ = ConditionOf(path, error, image.size(), missing);
@@ -161,7 +167,7 @@ std::string SaveFile::Save(SaveState& state) {
     }
     if (IsWriteProtected(path_))
         return "not saved: " + path_.string() + " may not be written (its mode forbids it)";
-    return ReplaceFileAtomically(path_, EncodeSaveState(state), BackupToKeep());
+    return ReplaceFileAtomically(path_, EncodeSaveState(state), BackupToKeep(), *calls_);
 }
 
 fs::path SaveFile::BackupPath() const {

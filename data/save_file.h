@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/party.h"
+#include "data/file_calls.h"
 
 namespace zem {
 
@@ -47,9 +49,13 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& save);
 // Makes the backup of `save` the save again; the backup stays. Returns "" or what went wrong.
 std::string RestoreBackup(const std::filesystem::path& save);
 
-// Moves the backup of `save` out of the way of new saves, to the first free name of
-// "<backup>.old", "<backup>.old2", ... Returns "" or what went wrong; `keptAs` names the file.
-std::string SetBackupAside(const std::filesystem::path& save, std::filesystem::path& keptAs);
+// Whether the backup of `save` holds a whole save.
+bool HasWholeBackup(const std::filesystem::path& save);
+
+// Moves `file` out of the way, to the first free name of "<file><suffix>", "<file><suffix>2", ...
+// Returns "" or what went wrong; `keptAs` names the file.
+std::string MoveAside(const std::filesystem::path& file, std::string_view suffix,
+                      std::filesystem::path& keptAs);
 
 // The save file of a data folder. Opened at start-up, written by every save, closed at the end.
 // A save never leaves a half-written file: the new image goes to a temporary file in the same
@@ -58,6 +64,8 @@ std::string SetBackupAside(const std::filesystem::path& save, std::filesystem::p
 // one. A file that could not be read, or whose mode forbids writing, is never written over.
 class SaveFile {
   public:
+    explicit SaveFile(FileCalls& calls = SystemFileCalls()) : calls_(&calls) {}
+
     // Reads `path` into `state` (a missing file reads as zeros) and keeps the path for saving.
     // Returns a description of anything odd about the file (short, long, unreadable), or "";
     // Condition() tells what was found.
@@ -76,6 +84,7 @@ class SaveFile {
     // The backup name for the file being replaced, or nothing when that file is the smaller one.
     std::filesystem::path BackupToKeep() const;
 
+    FileCalls* calls_;
     std::filesystem::path path_;
     bool open_ = false;
     SaveCondition condition_ = SaveCondition::kMissing;

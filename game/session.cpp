@@ -96,7 +96,7 @@ bool SettleLostSave(Game& game, const DataFolder& folder, std::string& problems)
     } else if (game.ui.Confirm(kSaveTitle,
                                "新しいゲームを始めますか？\nバックアップは別の名前で残します。")) {
         std::filesystem::path keptAs;
-        error = SetBackupAside(save, keptAs);
+        error = MoveAside(backup, ".old", keptAs);
         if (error.empty())
             problems += "a new game starts; the backup was kept as " + keptAs.string() + "\n";
     } else {
@@ -109,9 +109,27 @@ bool SettleLostSave(Game& game, const DataFolder& folder, std::string& problems)
     return false;
 }
 
+// A damaged save gives way to its backup: the damaged file is kept under another name, and the
+// backup is opened in its place. Returns false when the game must not start.
+bool RestoreDamagedSave(Game& game, std::string& problems) {
+    const std::filesystem::path save = game.saveFile.Path();
+    std::filesystem::path keptAs;
+    std::string error = MoveAside(save, ".damaged", keptAs);
+    if (error.empty())
+        error = RestoreBackup(save);
+    if (!error.empty()) {
+        problems += error + '\n';
+        game.ui.Notice(kSaveTitle, "セーブファイルを用意できませんでした。\n" + error);
+        return false;
+    }
+    problems += "the backup was restored; the damaged save was kept as " + keptAs.string() + "\n";
+    problems += game.saveFile.Open(save, game.save);
+    return game.saveFile.Condition() == SaveCondition::kWhole;
+}
+
 // Whether the save as opened may be played on and written over. Returns false when the game must
 // not start.
-bool MayUseSave(Game& game, const std::string& openProblems) {
+bool MayUseSave(Game& game, const std::string& openProblems, std::string& problems) {
     switch (game.saveFile.Condition()) {
         case SaveCondition::kUnreadable:
             game.ui.Notice(kSaveTitle,
@@ -123,6 +141,12 @@ bool MayUseSave(Game& game, const std::string& openProblems) {
                                openProblems);
             return false;
         case SaveCondition::kShort:
+            if (HasWholeBackup(game.saveFile.Path()) &&
+                game.ui.Confirm(kSaveTitle, "セーブファイルが壊れています。\n" + openProblems +
+                                                "バックアップから戻しますか？\n"
+                                                "壊れたファイルは別の名前で残します。")) {
+                return RestoreDamagedSave(game, problems);
+            }
             return game.ui.Confirm(kSaveTitle, "セーブファイルが壊れています。\n" + openProblems +
                                                    "読めた分で続けますか？");
         case SaveCondition::kMissing:
@@ -146,7 +170,7 @@ StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     problems += SeedSave(folder);
     const std::string openProblems = game.saveFile.Open(folder.SaveFile(), game.save);
     problems += openProblems;
-    if (!MayUseSave(game, openProblems))
+    if (!MayUseSave(game, openProblems, problems))
         return Refused(game, std::move(problems));
     problems += LoadGameDatabase(folder.Database(), game.database);
     std::string messageProblems;

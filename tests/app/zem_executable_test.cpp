@@ -176,6 +176,20 @@ TEST_F(ZemExecutableTest, AScriptedRunWhoseStartUpNeedsAnAnswerEndsWithExitCodeO
     }
 }
 
+// A save that cannot be read ends the game before anything is written, whoever is playing.
+TEST_F(ZemExecutableTest, ASaveThatCannotBeReadEndsTheGameWithExitCodeOneAndIsLeftAlone) {
+    std::filesystem::create_directory(data / "ZEM1.DAT");
+    const Finished run = Run(InData() << "--quit-at-end");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.error.find("cannot read " + (data / "ZEM1.DAT").string()), std::string::npos)
+        << run.error;
+    EXPECT_NE(run.error.find("zem: the save cannot be used as it is"), std::string::npos)
+        << run.error;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "ZEM1.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(data / "ZEM1.DAT.bak"));
+    EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
+}
+
 // However its saves fail, a game that is told to end ends, having tried to save once more.
 TEST_F(ZemExecutableTest, ATerminationSignalEndsTheGameAlsoWhenItCannotSave) {
     struct Row {

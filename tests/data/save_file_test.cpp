@@ -352,7 +352,7 @@ TEST(SaveFile, ABackupIsRestoredOrSetAsideUnderAFreeName) {
 
     WriteBytes(folder / "ZEM1.DAT.bak.old", {7});
     std::filesystem::path keptAs;
-    ASSERT_EQ(SetBackupAside(folder / "ZEM1.DAT", keptAs), "");
+    ASSERT_EQ(MoveAside(folder / "ZEM1.DAT.bak", ".old", keptAs), "");
     EXPECT_EQ(keptAs, folder / "ZEM1.DAT.bak.old2");
     EXPECT_EQ(ReadBytes(keptAs), kept);
     EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak.old"), std::vector<std::uint8_t>{7});

@@ -350,8 +350,8 @@ const DoubtfulSave kDoubtfulSaves[] = {
          testing::WriteBytes(folder / "ZEM1.DAT", {});
          testing::WriteBytes(folder / "ZEM1.DAT.bak", SavedImage(1));
      },
-     {false},
-     {"CONFIRM セーブ no"}},
+     {false, false},
+     {"CONFIRM セーブ no", "CONFIRM セーブ no"}},
     {"a short save",
      [](const TempFolder& folder) {
          std::vector<std::uint8_t> image = SavedImage(2);
@@ -430,6 +430,7 @@ TEST_F(SessionTest, ADamagedSaveIsPlayedOnOnlyWhenThePlayerAgreesAndTheWholeBack
     testing::WriteBytes(folder / "ZEM1.DAT", image);
     const std::vector<std::uint8_t> backup = SavedImage(4);
     testing::WriteBytes(folder / "ZEM1.DAT.bak", backup);
+    ui.AnswerConfirm(false);
     ui.AnswerConfirm(true);
     EXPECT_NE(Start().find("bytes short"), std::string::npos);
     EXPECT_EQ(game.save.gameState[40], 5);
@@ -438,6 +439,22 @@ TEST_F(SessionTest, ADamagedSaveIsPlayedOnOnlyWhenThePlayerAgreesAndTheWholeBack
     EXPECT_EQ(testing::ReadBytes(folder / "ZEM1.DAT.bak"), backup);
     ShutDown(game);
     EXPECT_EQ(Reload().gameState[40], 5);
+}
+
+TEST_F(SessionTest, ADamagedSaveGivesWayToItsBackupWhenThePlayerWishesAndIsKeptAside) {
+    std::vector<std::uint8_t> damaged = SavedImage(5);
+    damaged.resize(500);
+    testing::WriteBytes(folder / "ZEM1.DAT", damaged);
+    const std::vector<std::uint8_t> backup = SavedImage(4);
+    testing::WriteBytes(folder / "ZEM1.DAT.bak", backup);
+    ui.AnswerConfirm(true);
+    EXPECT_NE(Start().find("ZEM1.DAT.damaged"), std::string::npos);
+    EXPECT_EQ(Asked(ui), std::vector<std::string>{"CONFIRM セーブ yes"});
+    EXPECT_EQ(game.save.gameState[40], 4);
+    EXPECT_EQ(testing::ReadBytes(folder / "ZEM1.DAT.damaged"), damaged);
+    ShutDown(game);
+    EXPECT_EQ(Reload().gameState[40], 4);
+    EXPECT_EQ(ReadSavedGame(folder / "ZEM1.DAT.bak").gameState[40], 4);
 }
 
 TEST_F(SessionTest, ADatabaseThatCannotBeReadIsAProblemNotACrash) {

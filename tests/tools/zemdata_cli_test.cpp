@@ -238,6 +238,18 @@ TEST(ZemdataCommand, ShortAndHostileFilesAreReportedWithoutCrashing) {
     EXPECT_TRUE(Json::accept(save.output));
 }
 
+TEST(ZemdataCommand, AFolderWhereAFileShouldBeIsReportedWithoutCrashing) {
+    TempFolder folder;
+    const fs::path notAFile = folder / "ZEM1.DAT";
+    fs::create_directory(notAFile);
+    for (const std::string command : {"check", "dump-db", "dump-save"}) {
+        SCOPED_TRACE(command);
+        const ToolRun run = Zemdata(command + " " + Quoted(notAFile));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, HasSubstr(notAFile.string() + " is not a file"));
+    }
+}
+
 TEST(ZemdataCommand, WrongCommandLinesShowTheUsage) {
     struct Case {
         const char* arguments;
