@@ -89,4 +89,17 @@ void TranscribingPlayObserver::RecordsShown(std::string_view caption,
         transcript_.WriteLine("RECORD " + line);
 }
 
+void TranscribingPlayObserver::PartyMoved(int floor, int x, int y, int facing) {
+    transcript_.WriteLine("POS " + std::to_string(floor) + " " + std::to_string(x) + " " +
+                          std::to_string(y) + " " + std::to_string(facing));
+}
+
+void TranscribingPlayObserver::Bumped() {
+    transcript_.WriteLine("BUMP");
+}
+
+void TranscribingPlayObserver::EncounterMet() {
+    transcript_.WriteLine("ENCOUNTER");
+}
+
 }  // namespace zem

@@ -48,7 +48,7 @@ class TranscribingMusic final : public Music {
 
 // "SCENE name" when a scene comes into view, "SAVE" when the player saves with the Ctrl key,
 // "RECORDS caption" ("RECORDS" without one) and a "RECORD line" per line when a record window
-// opens.
+// opens; in the maze "POS floor x y facing" after every move, "BUMP" and "ENCOUNTER".
 class TranscribingPlayObserver final : public PlayObserver {
   public:
     explicit TranscribingPlayObserver(TranscriptFile& transcript);
@@ -56,6 +56,9 @@ class TranscribingPlayObserver final : public PlayObserver {
     void SceneShown(std::string_view scene) override;
     void SavedByPlayer() override;
     void RecordsShown(std::string_view caption, const std::vector<std::string>& lines) override;
+    void PartyMoved(int floor, int x, int y, int facing) override;
+    void Bumped() override;
+    void EncounterMet() override;
 
   private:
     TranscriptFile& transcript_;

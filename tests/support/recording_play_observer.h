@@ -8,8 +8,7 @@
 
 namespace zem::testing {
 
-// Remembers what the windows reported, in order: "SCENE title", "SAVE", "RECORDS caption"
-// with a "RECORD line" for each line.
+// Remembers what the windows reported, in order, in the words of the transcript.
 class RecordingPlayObserver final : public PlayObserver {
   public:
     void SceneShown(std::string_view scene) override {
@@ -21,6 +20,12 @@ class RecordingPlayObserver final : public PlayObserver {
         for (const std::string& line : lines)
             reports.push_back("RECORD " + line);
     }
+    void PartyMoved(int floor, int x, int y, int facing) override {
+        reports.push_back("POS " + std::to_string(floor) + " " + std::to_string(x) + " " +
+                          std::to_string(y) + " " + std::to_string(facing));
+    }
+    void Bumped() override { reports.push_back("BUMP"); }
+    void EncounterMet() override { reports.push_back("ENCOUNTER"); }
 
     std::vector<std::string> reports;
 };

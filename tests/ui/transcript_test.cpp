@@ -138,6 +138,16 @@ TEST_F(TranscriptTest, ScenesAndSavesAreWritten) {
     EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"SCENE title", "SAVE", "SCENE town"}));
 }
 
+TEST_F(TranscriptTest, TheWayThroughTheMazeIsWritten) {
+    TranscribingPlayObserver observer(*file);
+    observer.PartyMoved(1, 0, 19, 0);
+    observer.Bumped();
+    observer.PartyMoved(21, 12, 3, 3);
+    observer.EncounterMet();
+    EXPECT_EQ(ReadLines(path),
+              (std::vector<std::string>{"POS 1 0 19 0", "BUMP", "POS 21 12 3 3", "ENCOUNTER"}));
+}
+
 TEST_F(TranscriptTest, EveryLineIsInTheFileAsSoonAsItIsWritten) {
     file->WriteLine("first");
     EXPECT_EQ(ReadLines(path), std::vector<std::string>{"first"});
