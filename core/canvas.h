@@ -27,7 +27,8 @@ struct RectF {
 
 enum class PenStyle { kSolid, kDotted };
 
-// Outlines are centred on the edges they stroke, as the painters of every toolkit do.
+// Outlines are centred on the edges they stroke, as the painters of every toolkit do. A width of
+// 0 is a hairline: one device pixel wide whatever the surface is scaled to.
 struct Pen {
     Rgb colour = 0;
     double width = 1;
@@ -70,6 +71,8 @@ class Canvas {
     virtual void DrawText(PointF topLeft, std::string_view text, const FontSpec& font,
                           Rgb colour) = 0;
     virtual double TextWidth(std::string_view text, const FontSpec& font) const = 0;
+    // The height of one line of text in `font`.
+    virtual double TextHeight(const FontSpec& font) const = 0;
     // Stretched to fill `target`.
     virtual void DrawImage(const CanvasImage& image, const RectF& target) = 0;
 };

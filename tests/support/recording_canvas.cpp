@@ -99,6 +99,10 @@ double RecordingCanvas::TextWidth(std::string_view text, const FontSpec& font) c
     return characters * font.pointSize;
 }
 
+double RecordingCanvas::TextHeight(const FontSpec& font) const {
+    return font.pointSize;
+}
+
 void RecordingCanvas::DrawImage(const CanvasImage& image, const RectF& target) {
     calls_.push_back(ImageCall{image, target});
 }

@@ -71,7 +71,7 @@ std::ostream& operator<<(std::ostream& out, const TextCall& call);
 std::ostream& operator<<(std::ostream& out, const ImageCall& call);
 
 // A canvas that draws nothing and keeps every call in order. Every character of a text is as wide
-// as its font's point size, so tests can work out where text lands.
+// and every line as tall as its font's point size, so tests can work out where text lands.
 class RecordingCanvas final : public Canvas {
   public:
     void FillRect(const RectF& rect, Rgb colour) override;
@@ -83,6 +83,7 @@ class RecordingCanvas final : public Canvas {
                      const Pen& pen) override;
     void DrawText(PointF topLeft, std::string_view text, const FontSpec& font, Rgb colour) override;
     double TextWidth(std::string_view text, const FontSpec& font) const override;
+    double TextHeight(const FontSpec& font) const override;
     void DrawImage(const CanvasImage& image, const RectF& target) override;
 
     const std::vector<CanvasCall>& Calls() const { return calls_; }

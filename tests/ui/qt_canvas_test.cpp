@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/widgets/qt_canvas.h"
@@ -131,6 +133,41 @@ TEST(QtCanvasTextTest, WritesAndMeasuresText) {
     EXPECT_GT(inked, 0);
     for (int x = 0; x < 40; ++x)
         EXPECT_EQ(At(image, x, 30), kWhite) << "ink below the line box at x " << x;
+}
+
+TEST(QtCanvasTextTest, MeasuresTheHeightOfALine) {
+    const FontSpec font{"IPAGothic", 12, false};
+    const FontSpec larger{"IPAGothic", 24, false};
+    double height = 0;
+    double largerHeight = 0;
+    const QImage image = Drawn([&](Canvas& c) {
+        c.DrawText({0, 0}, "Ｍｙ", font, kRed);
+        height = c.TextHeight(font);
+        largerHeight = c.TextHeight(larger);
+    });
+    EXPECT_GE(height, 12);
+    EXPECT_GT(largerHeight, height);
+    for (int y = static_cast<int>(std::ceil(height)); y < 40; ++y) {
+        for (int x = 0; x < 40; ++x)
+            EXPECT_EQ(At(image, x, y), kWhite) << "ink below the line at " << x << ", " << y;
+    }
+}
+
+// A hairline stays one pixel wide on a scaled painter; a pen one unit wide grows with the scale.
+TEST(QtCanvasPenTest, AHairlineIsOnePixelWideAtAnyScale) {
+    for (const auto& [width, pixels] : {std::pair{0.0, 1}, std::pair{1.0, 4}}) {
+        QImage surface(40, 40, QImage::Format_RGB32);
+        surface.fill(Qt::white);
+        QPainter painter(&surface);
+        painter.scale(4, 4);
+        QtCanvas canvas(painter);
+        canvas.DrawLine({0, 5}, {10, 5}, Pen{kRed, width, PenStyle::kSolid});
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < 40; ++y)
+            red += At(surface, 20, y) == kRed;
+        EXPECT_EQ(red, pixels) << "pen width " << width;
+    }
 }
 
 }  // namespace

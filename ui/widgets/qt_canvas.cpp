@@ -89,6 +89,10 @@ double QtCanvas::TextWidth(std::string_view text, const FontSpec& font) const {
     return QFontMetricsF(ToQFont(font), painter_.device()).horizontalAdvance(ToQString(text));
 }
 
+double QtCanvas::TextHeight(const FontSpec& font) const {
+    return QFontMetricsF(ToQFont(font), painter_.device()).height();
+}
+
 void QtCanvas::DrawImage(const CanvasImage& image, const RectF& target) {
     if (image.handle < 0 || static_cast<std::size_t>(image.handle) >= images_.size())
         return;

@@ -10,8 +10,8 @@ class QPainter;
 
 namespace zem {
 
-// The canvas over a QPainter, one pixel per unit. DrawImage finds its image by handle in `images`
-// (the handle is the index).
+// The canvas over a QPainter, in the painter's coordinates: one pixel per unit unless the painter
+// is scaled. DrawImage finds its image by handle in `images` (the handle is the index).
 class QtCanvas final : public Canvas {
   public:
     explicit QtCanvas(QPainter& painter, std::vector<QImage> images = {})
@@ -26,6 +26,7 @@ class QtCanvas final : public Canvas {
                      const Pen& pen) override;
     void DrawText(PointF topLeft, std::string_view text, const FontSpec& font, Rgb colour) override;
     double TextWidth(std::string_view text, const FontSpec& font) const override;
+    double TextHeight(const FontSpec& font) const override;
     void DrawImage(const CanvasImage& image, const RectF& target) override;
 
   private:
