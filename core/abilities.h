@@ -43,6 +43,8 @@ inline constexpr int kRaisedSwingCap = 83;
 
 // Regenerates one more hit point a step for one gold piece.
 inline constexpr int kPaidRegeneration = 89;
+// Regenerates twice as many hit points a step.
+inline constexpr int kDoubleRegeneration = 66;
 
 // Party magic for as long as the party walks the maze.
 inline constexpr int kLevitation = 90;

@@ -25,6 +25,11 @@ struct MazePlanes {
     static constexpr bool Contains(int floor, int x, int y) {
         return floor >= 0 && floor < kFloors && x >= 0 && x < kSide && y >= 0 && y < kSide;
     }
+    // Both coordinates wrap around: a step east from x 19 arrives at x 0, one north from y 0 at
+    // y 19.
+    static constexpr std::int16_t Wrap(int coordinate) {
+        return static_cast<std::int16_t>((coordinate % kSide + kSide) % kSide);
+    }
     static constexpr int WallIndex(int floor, int x, int y) { return floor + 22 * y + 440 * x; }
     static constexpr int AttributeIndex(int floor, int x, int y) {
         return floor + 22 * x + 440 * y;

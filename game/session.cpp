@@ -257,14 +257,17 @@ void ReturnToTown(Game& game) {
     ShowEndingIfTrophyCarried(game);
 }
 
-void PartyWipedOut(Game& game) {
+void LeavePartyInMaze(Game& game) {
     LeaveMembersWhereTheyStand(game);
     ForEachPartyMember(game, [](Character& member) {
         if (member.conditions & Condition::kLost)
             member = Character{};
     });
     game.party.Disband();
+}
 
+void PartyWipedOut(Game& game) {
+    LeavePartyInMaze(game);
     SaveGame(game);
     game.music.PlayScene(MusicScene::kPartyWipedOut);
     game.ui.Notice("", game.messages.Text(kPartyWipedOutMessage));

@@ -40,6 +40,11 @@ std::string ShutDown(Game& game);
 // The castle scene that follows plays the town's music.
 void ReturnToTown(Game& game);
 
+// The party stops adventuring where it stands in the maze: every member keeps the party's floor and
+// square, so that another party can find it there, and its base armour class; lost members are
+// erased, and the party list is emptied.
+void LeavePartyInMaze(Game& game);
+
 // The whole party is incapacitated in the maze: the bodies stay where they fell and the game
 // returns to town with an empty party.
 void PartyWipedOut(Game& game);

@@ -7,6 +7,7 @@
 #include "game/party_rules.h"
 #include "game/session.h"
 #include "maze/floor.h"
+#include "maze/landing.h"
 #include "town/castle.h"
 
 namespace zem {
@@ -147,6 +148,11 @@ bool ResumeExpedition(Game& game, int chosenSlot) {
         member.posY = game.maze.y;
     });
     ArriveInMaze(game);
+    // The floor may have changed since the group stopped there.
+    if (CheckLanding(game)) {
+        PartyWipedOut(game);
+        return false;
+    }
     return true;
 }
 

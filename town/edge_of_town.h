@@ -21,9 +21,10 @@ bool EnterTower(Game& game);
 
 // Takes up the expedition of the group that `chosenSlot` (from the roster window's in-tower list,
 // 0 for none) belongs to: the current party breaks up, and every character of that group on that
-// floor marches again from the chosen character's square, facing north; the game is saved. Without
-// a character in the tower chosen the party is only rebuilt. True when the party is now in the
-// maze.
+// floor marches again from the chosen character's square, facing north; the game is saved. A square
+// that has become solid rock erases the party (see CheckLanding) and the wipe-out brings the game
+// back to town. Without a character in the tower chosen the party is only rebuilt. True when the
+// party is now in the maze.
 bool ResumeExpedition(Game& game, int chosenSlot);
 
 }  // namespace zem

@@ -183,6 +183,25 @@ TEST_F(EdgeOfTownTest, AResumedSquareOffTheFloorIsBroughtOntoIt) {
     EXPECT_EQ(game.roster()[5].posY, 0);
 }
 
+TEST_F(EdgeOfTownTest, AGroupResumedInSolidRockIsErasedAndTheGameStaysInTown) {
+    game.messages.Set(1060, "パーティーは全滅した");
+    LeftInTower(10, 7, 9, 3, 12, 1);
+    LeftInTower(11, 7, 9, 3, 12, 2);
+    LeftInTower(12, 8, 9, 3, 12, 1);  // another group on that square
+    game.database.maze.walls[MazePlanes::WallIndex(9, 3, 12)] = 15;
+
+    EXPECT_FALSE(ResumeExpedition(game, 10));
+
+    EXPECT_EQ(ui.Calls(),
+              (std::vector<std::string>{"NOTICE |石の中にいる\n", "NOTICE |パーティーは全滅した"}));
+    EXPECT_EQ(game.maze.currentFloor, -1);
+    EXPECT_EQ(game.party.count, 0);
+    const SaveState saved = Reload();
+    EXPECT_EQ(saved.roster[10], Character{});
+    EXPECT_EQ(saved.roster[11], Character{});
+    EXPECT_EQ(saved.roster[12].floor, 9);
+}
+
 TEST_F(EdgeOfTownTest, TheTrainingGroundsBreakUpTheParty) {
     game.party.number = 3;
     Join(1, "一");

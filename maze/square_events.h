@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace zem {
+
+// What the before-step handler decides about a forward step.
+struct StepCheck {
+    // A scripted battle that starts instead of the step, 0 for none.
+    int fixedBattle = 0;
+    // The party stays on its square (a door that did not open, a sealed passage).
+    bool blocked = false;
+};
+
+// OnSquare's answers besides a fixed battle number (1 and up).
+inline constexpr int kNoSquareEvent = 0;
+inline constexpr int kSquareEventTookOver = -1;
+
+// The special squares of the tower: doors, traps, stairs, story texts, inhabitants and guardians,
+// keyed by floor, square and facing. Walking and the maze commands ask them at fixed moments;
+// every handler reads where the party stands and which way it faces.
+class SquareEvents {
+  public:
+    virtual ~SquareEvents() = default;
+
+    // Before every forward step, with the party still on the square it leaves.
+    virtual StepCheck BeforeStep(Game& game) = 0;
+    // After every step or turn that was not blocked: a fixed battle number, kNoSquareEvent for
+    // the encounter roll to follow, or kSquareEventTookOver (nothing else happens on this square).
+    virtual int OnSquare(Game& game) = 0;
+    // When a fixed battle is over (after its chest, if any): the next fixed battle, or 0.
+    virtual int AfterBattle(Game& game) = 0;
+    // Searching the square (F): a fixed battle number, or 0.
+    virtual int SearchSquare(Game& game) = 0;
+    // Using item number `item` on the square (U): a fixed battle number, or 0.
+    virtual int UseItemHere(Game& game, int item) = 0;
+};
+
+// The game's own square scripts. No floor has any yet: every square is an ordinary one.
+class FloorScripts final : public SquareEvents {
+  public:
+    StepCheck BeforeStep(Game& game) override;
+    int OnSquare(Game& game) override;
+    int AfterBattle(Game& game) override;
+    int SearchSquare(Game& game) override;
+    int UseItemHere(Game& game, int item) override;
+};
+
+}  // namespace zem
