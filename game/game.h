@@ -11,6 +11,7 @@
 #include "data/message_table.h"
 #include "data/save_file.h"
 #include "game/battle_state.h"
+#include "game/game_options.h"
 #include "game/maze_state.h"
 #include "game/ui.h"
 
@@ -50,6 +51,7 @@ class Game {
     Party party;
     MazeState maze;
     BattleState battle;
+    GameOptions options;
     std::int16_t mainMode = MainMode::kNoBattle;
     // Seconds since midnight when the main window opened; timed maze events count from it.
     std::int32_t startTime = 0;

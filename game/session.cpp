@@ -173,6 +173,7 @@ StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     if (!MayUseSave(game, openProblems, problems))
         return Refused(game, std::move(problems));
     problems += LoadGameDatabase(folder.Database(), game.database);
+    game.options = ReadGameOptions(settings);
     std::string messageProblems;
     game.messages = MessageTable::Load(messageFile, messageProblems);
     if (!messageProblems.empty())

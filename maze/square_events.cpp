@@ -1,12 +1,30 @@
 #include "maze/square_events.h"
 
+#include "game/session.h"
+#include "maze/floor.h"
+
 namespace zem {
+namespace {
+
+// The tower's entrance: facing out of it, the party may leave for the castle.
+bool FacesTheWayOut(const MazeState& maze) {
+    constexpr std::int16_t kNorth = 0;
+    constexpr std::int16_t kWest = 3;
+    return maze.currentFloor == kEntranceFloor && maze.x == 0 && maze.y == 0 &&
+           (maze.facing == kNorth || maze.facing == kWest);
+}
+
+}  // namespace
 
 StepCheck FloorScripts::BeforeStep(Game&) {
     return {};
 }
 
-int FloorScripts::OnSquare(Game&) {
+int FloorScripts::OnSquare(Game& game) {
+    if (FacesTheWayOut(game.maze) && game.ui.Confirm("", "城へ戻りますか？")) {
+        ReturnToTown(game);
+        return kSquareEventTookOver;
+    }
     return kNoSquareEvent;
 }
 

@@ -36,7 +36,9 @@ class SquareEvents {
     virtual int UseItemHere(Game& game, int item) = 0;
 };
 
-// The game's own square scripts. No floor has any yet: every square is an ordinary one.
+// The game's own square scripts. For now only the way out: on the entrance square of floor 1,
+// facing north or west, the party is asked whether to go back to the castle. Every other square
+// is an ordinary one.
 class FloorScripts final : public SquareEvents {
   public:
     StepCheck BeforeStep(Game& game) override;

@@ -46,10 +46,6 @@ constexpr std::array<FacingTurn, 4> kFacingTurns{{
     {0, 1, -1, 0, 2},   // west
 }};
 
-int Wrap(int value, int count) {
-    return (value % count + count) % count;
-}
-
 // Bits above the four sides mean nothing to the picture, as they mean nothing to a step.
 std::int16_t TurnSides(std::int16_t sides, int multiplier) {
     const int known = sides & kAllSides;
@@ -66,8 +62,8 @@ const ViewCell& GetViewCell(int cell) {
 }
 
 ViewCellValues LoadViewCell(const Game& game, int x, int y, int multiplier) {
-    const int squareX = Wrap(x, MazePlanes::kSide);
-    const int squareY = Wrap(y, MazePlanes::kSide);
+    const int squareX = MazePlanes::Wrap(x);
+    const int squareY = MazePlanes::Wrap(y);
     return {TurnSides(game.maze.floorWalls[squareX][squareY], multiplier),
             TurnSides(game.maze.floorDoors[squareX][squareY], multiplier),
             game.database.maze.Attribute(game.maze.currentFloor, squareX, squareY)};
@@ -75,7 +71,8 @@ ViewCellValues LoadViewCell(const Game& game, int x, int y, int multiplier) {
 
 std::array<ViewCellValues, kViewCells> LoadViewCells(const Game& game) {
     const MazeState& maze = game.maze;
-    const FacingTurn& turn = kFacingTurns[Wrap(maze.facing, 4)];
+    // A facing out of range (a damaged save) reads as the one it wraps to.
+    const FacingTurn& turn = kFacingTurns[maze.facing & 3];
     std::array<ViewCellValues, kViewCells> values;
     for (int cell = 1; cell <= kViewCells; ++cell) {
         const ViewCell& offsets = GetViewCell(cell);

@@ -70,6 +70,13 @@ void PartyPanel::Refresh() {
     LayOut();
 }
 
+void PartyPanel::ShowHp(int rosterSlot, const QString& text) {
+    for (int row = 0; row < lstParty_->ListCount(); ++row) {
+        if (lstParty_->ItemData(row) == rosterSlot)
+            rows_[static_cast<std::size_t>(row)].hp->setText(text);
+    }
+}
+
 void PartyPanel::FitNames() {
     const QFontMetricsF metrics(lstParty_->font());
     const double room = lstParty_->RowTextRoom();

@@ -25,6 +25,8 @@ class PartyPanel final : public QWidget {
 
     // Shows the party as it stands now.
     void Refresh();
+    // Shows `text` as the HP of the member in roster slot `rosterSlot`, until the next Refresh.
+    void ShowHp(int rosterSlot, const QString& text);
     // Hands the keyboard to the member list with member `row` (0 = the first) selected.
     void PickMember(int row = 0);
     // Takes the keyboard away from the member list again.

@@ -58,6 +58,8 @@ class SceneHost final : public QObject {
     void EndPick();
     // Rebuilds the party and shows it as it stands.
     void RefreshParty();
+    // The party panel, for the scenes that change a label of it or hide it.
+    PartyPanel& Party() const { return party_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

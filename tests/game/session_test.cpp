@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "data/save_file.h"
 #include "game/invariants.h"
@@ -110,6 +111,21 @@ TEST_F(SessionTest, TheSameVersionDoesNotSaveAtStartUp) {
     Start();
     EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
     EXPECT_EQ(settings.Read("Version", "Revision"), "6");
+}
+
+TEST_F(SessionTest, TheMazeIsDrawnInFacesOnlyWhenTheSettingsSaySo) {
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {std::nullopt, false}, {"0", false}, {"1", true}, {"2", false}, {"x", false}};
+    for (const auto& [stored, solid] : cases) {
+        SCOPED_TRACE(stored.value_or("(none)"));
+        MemorySettingsStore store;
+        if (stored)
+            store.Write("ダンジョン", "描画", *stored);
+        EXPECT_EQ(ReadGameOptions(store).solidMazeView, solid);
+    }
+    settings.Write("ダンジョン", "描画", "1");
+    Start();
+    EXPECT_TRUE(game.options.solidMazeView);
 }
 
 TEST_F(SessionTest, TheStartTimeIsTheClocksTimeOfDay) {

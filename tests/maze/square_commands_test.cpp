@@ -70,7 +70,7 @@ TEST_F(SquareCommandsTest, SearchingTheSquareMayStartAFixedBattle) {
     EXPECT_TRUE(ui.Calls().empty());
 }
 
-TEST_F(SquareCommandsTest, NoFloorHasScriptsYet) {
+TEST_F(SquareCommandsTest, OrdinarySquaresHaveNoScriptsYet) {
     FloorScripts scripts;
     game.battle.pendingEventCode = 958;
     ui.AnswerSelect(2);
@@ -85,6 +85,50 @@ TEST_F(SquareCommandsTest, NoFloorHasScriptsYet) {
     // The battle that brought the party back to the square is over.
     EXPECT_EQ(scripts.AfterBattle(game), 0);
     EXPECT_EQ(game.battle.pendingEventCode, 0);
+}
+
+// Facing out of the entrance square of floor 1 asks about the castle; anywhere else nothing asks.
+TEST_F(SquareCommandsTest, TheEntranceFacingOutOffersTheWayBackToTheCastle) {
+    struct Case {
+        int floor;
+        int x;
+        int y;
+        std::int16_t facing;
+        bool asked;
+    };
+    const Case cases[] = {
+        {1, 0, 0, kNorth, true},  {1, 0, 0, kWest, true},   {1, 0, 0, kEast, false},
+        {1, 0, 0, kSouth, false}, {1, 1, 0, kNorth, false}, {1, 0, 1, kWest, false},
+        {2, 0, 0, kNorth, false},
+    };
+    FloorScripts scripts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.floor) + " (" + std::to_string(c.x) + "," +
+                     std::to_string(c.y) + ") facing " + std::to_string(c.facing));
+        for (const bool yes : {false, true}) {
+            Stand(c.floor, c.x, c.y, c.facing);
+            for (Character* member : {&game.roster()[1], &game.roster()[2]})
+                member->floor = static_cast<std::int16_t>(c.floor);
+            game.maze.magicFlags = PartyMagic::kLevitation;
+            if (c.asked)
+                ui.AnswerConfirm(yes);
+            const std::size_t callsBefore = ui.Calls().size();
+
+            const int answer = scripts.OnSquare(game);
+
+            const bool backInTown = c.asked && yes;
+            EXPECT_EQ(ui.Calls().size() - callsBefore, c.asked ? 1u : 0u);
+            if (c.asked) {
+                EXPECT_EQ(ui.Calls().back(),
+                          std::string("CONFIRM |城へ戻りますか？ -> ") + (yes ? "yes" : "no"));
+            }
+            EXPECT_EQ(answer, backInTown ? kSquareEventTookOver : kNoSquareEvent);
+            EXPECT_EQ(game.maze.currentFloor, backInTown ? -1 : c.floor);
+            EXPECT_EQ(game.maze.magicFlags, backInTown ? 0 : PartyMagic::kLevitation);
+            if (!c.asked)
+                break;
+        }
+    }
 }
 
 }  // namespace

@@ -250,16 +250,24 @@ TEST_F(MainWindowTest, ThePartyEntersTheTowerAndWalksBackToTown) {
     QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_D);
     EXPECT_EQ(game.maze.currentFloor, 1);
     EXPECT_EQ(window.windowTitle(), "バベルの塔");
-    EXPECT_EQ(VisiblePanels(window), QStringList{"fraMaze"});
+    EXPECT_EQ(VisiblePanels(window), QStringList{});
+    QWidget* picture = window.findChild<QWidget*>("picMaze");
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(window.focusWidget(), picture);
     EXPECT_TRUE(window.findChild<QLabel*>("lblMsg")->isVisible());
     EXPECT_EQ(music.scenes.back(), MusicScene::kMaze);
     EXPECT_EQ(SavedGame().roster[3].floor, 1);
+    EXPECT_EQ(observer.reports.back(), "POS 1 0 0 2");
 
-    QTest::keyClick(&List(window, "lstMaze"), Qt::Key_C);
+    // Facing the way out of the entrance, the party is asked about the castle.
+    ui.AnswerConfirm(true);
+    noticesShown.push_back("CONFIRM |城へ戻りますか？ -> yes");
+    QTest::keyClick(picture, Qt::Key_Down);
     EXPECT_EQ(game.maze.currentFloor, -1);
     EXPECT_EQ(window.windowTitle(), "vuro");
     EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
     EXPECT_FALSE(window.findChild<QLabel*>("lblMsg")->isVisible());
+    EXPECT_FALSE(picture->isVisible());
     EXPECT_EQ(game.party.count, 1);
 }
 

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "ui/menu_scene.h"
+#include "maze/square_events.h"
+#include "maze/step_outcome.h"
+#include "ui/maze/square_events_in_view.h"
+#include "ui/scene.h"
 
+class QKeyEvent;
 class QLabel;
 
 namespace zem {
 
+class MazePicture;
+class MovementMarkLabel;
 class PartyOrderPanel;
 
-// The maze. Until the party can walk it, a plain panel (fraMaze) says where the party stands and
-// lets it look at its members, change their marching order or walk back to the castle.
-class MazeScene final : public MenuScene {
+// The maze: the picture of what the party sees fills the window, the status line stands above it
+// and the party panel below. The keys walk, turn, and carry out the maze's commands; the rules
+// say what happened and the scene shows it.
+class MazeScene final : public Scene {
   public:
     explicit MazeScene(const SceneStage& stage);
 
@@ -23,15 +30,28 @@ class MazeScene final : public MenuScene {
     void MemberChosen(int rosterSlot) override;
     void PickCancelled() override;
 
-  private:
-    void CarryOut(int row) override;
-    void BackToMenu();
-    // The status line, centred near the top.
-    void PlaceStatusLine();
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    PartyOrderPanel* partyOrder_;
+  private:
+    // Carries out a maze key; false for a key the maze does not know.
+    bool Press(const QKeyEvent& key);
+    void Walk(const StepOutcome& outcome);
+    // The member at `row` of the party panel opens its status window.
+    void OpenMember(int row);
+    void ToggleWindowSize();
+    void ShowStatusLine(const std::string& text);
+    void PlaceStatusLine();
+    void BackToThePicture();
+    // The party left the maze: the castle comes back.
+    void BackToTown();
+
+    FloorScripts scripts_;
+    MazePicture* picMaze_;
+    SquareEventsInView events_;
     QLabel* lblMsg_;
-    QLabel* lblPosition_;
+    MovementMarkLabel* lblMove_;
+    PartyOrderPanel* partyOrder_;
 };
 
 }  // namespace zem
