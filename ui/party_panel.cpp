@@ -30,6 +30,9 @@ PartyPanel::PartyPanel(QWidget* parent, Game& game)
     : QWidget(parent), game_(game), frame_(new CtlPanel(this)), lstParty_(new ListEx(this)) {
     setObjectName("fraParty");
     frame_->SetBorderColor(palette().windowText().color());
+    // Over the maze's picture the panel stands on its own ground.
+    frame_->SetBackColor(palette().window().color());
+    frame_->SetBackStyle(PanelBackStyle::kOpaque);
     lstParty_->setObjectName("lstParty");
     lstParty_->SetAccessKeyOn(false);
     lstParty_->SetEnterOn(false);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 
 #include "game/session.h"
@@ -44,6 +45,11 @@ MazeScene::MazeScene(const SceneStage& stage)
     lblMsg_->setObjectName("lblMsg");
     lblMsg_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMsg_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The command keys stay readable over the picture, on its black.
+    lblMsg_->setAutoFillBackground(true);
+    QPalette black = lblMsg_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    lblMsg_->setPalette(black);
     lblMsg_->hide();
     connect(partyOrder_, &PartyOrderPanel::Closed, this, [this] {
         host().RefreshParty();
