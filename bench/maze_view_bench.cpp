@@ -1,5 +1,6 @@
 // Drawing the maze picture, which happens after every step and turn: the entrance of the default
-// floor 1 painted through the Qt canvas at a common window size, in both styles.
+// floor 1 painted through the Qt canvas at a common window size, in both styles; and a whole move,
+// the rules and the picture together, as a key in the maze costs it.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 
 #include "data/content_compiler.h"
 #include "maze/floor.h"
+#include "maze/movement.h"
 #include "ui/maze/maze_picture.h"
 
 namespace zem {
@@ -41,6 +43,40 @@ void PaintPicture(benchmark::State& state, ViewStyle style) {
 }
 BENCHMARK_CAPTURE(PaintPicture, WireFrame, ViewStyle::kWireFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PaintPicture, SolidFaces, ViewStyle::kSolidFaces)->Unit(benchmark::kMicrosecond);
+
+// One step south down the west walk of floor 1 and the turn back, each with its picture: the time
+// per iteration is that of two moves.
+void StepAndTurnWithPictures(benchmark::State& state) {
+    NoPlayer ui;
+    SilentMusic music;
+    Game game(ui, music, 1);
+    game.database = CompileContent(ZEM_CONTENT_DIR).database;
+    game.party.number = 1;
+    Character& walker = game.roster()[1];
+    walker.slot = 1;
+    walker.hp = walker.maxHp = 10;
+    walker.partyId = 1;
+    game.party.Join(1);
+    MazeState& maze = game.maze;
+    maze.currentFloor = kEntranceFloor;
+    maze.x = 0;
+    maze.y = 2;
+    maze.facing = 2;
+    LoadFloor(game);
+    // Monsters would only be reported; the roll is still made.
+    maze.encounterStepFactor = 0;
+    maze.encounterBase = 0;
+    FloorScripts scripts;
+    QImage surface(1024, 768, QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (const MoveKind kind : {MoveKind::kForward, MoveKind::kTurnAround}) {
+            benchmark::DoNotOptimize(MoveParty(game, scripts, kind));
+            QPainter painter(&surface);
+            PaintMazePicture(painter, surface.size(), game, ViewStyle::kWireFrame);
+        }
+    }
+}
+BENCHMARK(StepAndTurnWithPictures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zem
