@@ -9,6 +9,7 @@
 #include "game/names.h"
 #include "game/selection.h"
 #include "game/session.h"
+#include "game/spell_lookup.h"
 #include "items/camp_spells.h"
 #include "items/item_entries.h"
 #include "items/status_sheet.h"
@@ -135,16 +136,6 @@ void ShowRandomPage(Game& game, const std::vector<int>& numbers, std::string_vie
     ShowEntry(game, entryOf(game, numbers[static_cast<std::size_t>(pick - 1)]));
 }
 
-// The first entry whose own number is `spellNumber`; 0 when there is none.
-int FindItemSpell(const Game& game, int spellNumber) {
-    for (int entry = 1; entry <= kLastItemSpellEntry; ++entry) {
-        const SpellDef* spell = game.database.spells.Find(entry);
-        if (spell != nullptr && spell->number == spellNumber)
-            return entry;
-    }
-    return 0;
-}
-
 // Instruments answer only to players and amulets only to those who can invoke them.
 bool CanWield(const Character& user, std::int16_t kind) {
     if (kind == kInstrumentKind)
@@ -155,7 +146,7 @@ bool CanWield(const Character& user, std::int16_t kind) {
 }
 
 void CastItemSpell(Game& game, int rosterSlot, const Character& user, const ItemDef& item) {
-    const int spell = FindItemSpell(game, item.spell);
+    const int spell = FindSpellByNumber(game.database, item.spell, kLastItemSpellEntry);
     if (spell == 0 || !CanWield(user, item.kind)) {
         game.ui.Notice("", kNothingHappened);
         return;
