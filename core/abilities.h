@@ -46,6 +46,14 @@ inline constexpr int kPaidRegeneration = 89;
 // Regenerates twice as many hit points a step.
 inline constexpr int kDoubleRegeneration = 66;
 
+// Spells in battle: speaking through silence, striking back at a monster's spell, turning a magic
+// attack back on its caster, sealing the monsters' spells, curing the whole party at once.
+inline constexpr int kVoiceThroughSilence = 27;
+inline constexpr int kSpellCounter = 31;
+inline constexpr int kMagicMirror = 35;
+inline constexpr int kSpellSeal = 50;
+inline constexpr int kPartyCure = 87;
+
 // Party magic for as long as the party walks the maze.
 inline constexpr int kLevitation = 90;
 inline constexpr int kIdentifyMagic = 91;

@@ -15,6 +15,34 @@ inline constexpr int kMonsterGroupSlots = 10;
 
 using MonsterGroup = std::array<Character, kMonsterGroupSlots>;
 
+// Each side holds at most this many shields of each kind.
+inline constexpr std::int16_t kMaxShields = 3;
+
+// The shields over one side; each weakens the other side's matching attacks by a fifth.
+struct SideShields {
+    std::int16_t magic = 0;
+    std::int16_t breath = 0;
+};
+
+// Lingering area effects exist for the elements fire (4) to mystic (14), indexed by element.
+inline constexpr int kFirstLingeringElement = 4;
+inline constexpr int kLastLingeringElement = 14;
+
+// A storm that hurts a side at the end of every round until its rounds run out.
+struct LingeringEffect {
+    std::array<std::int16_t, 3> dice{};  // count, sides, bonus
+    std::int16_t roundsLeft = 0;
+};
+using LingeringEffects = std::array<LingeringEffect, kLastLingeringElement + 1>;
+
+// What the killed monsters are worth, shared out at victory.
+struct BattleTotals {
+    std::int32_t experience = 0;
+    std::int32_t gold = 0;
+    std::int32_t levels = 0;
+    std::int32_t killed = 0;
+};
+
 // What a battle keeps between the player's commands and the rounds.
 struct BattleState {
     // Copies of the monster records, rebuilt at every battle start; an empty slot is marked dead.
@@ -29,6 +57,12 @@ struct BattleState {
     std::int16_t pendingEventCode = 0;
     // What plays during the fight: the ordinary battle piece, or an event battle's own.
     int battleMusicScene = MusicScene::kBattle;
+    SideShields partyShields;
+    SideShields monsterShields;
+    LingeringEffects partyLingering{};
+    // Per monster group 1..4; group 0 is unused.
+    std::array<LingeringEffects, kMonsterGroups> monsterLingering{};
+    BattleTotals totals;
 };
 
 }  // namespace zem
