@@ -45,16 +45,6 @@ int Outcome(Game& game, const ElementalHit& hit, Character& target) {
     return result;
 }
 
-// Damage() kills at 0 hit points; a monster's death then counts for the battle.
-std::string Wound(Game& game, Character& victim, std::int32_t damage, Character& attacker,
-                  ProblemSink& problems) {
-    const bool wasDead = (victim.conditions & Condition::kDead) != 0;
-    std::string text = Damage(victim, damage, false);
-    if (!wasDead && (victim.conditions & Condition::kDead) != 0 && IsMonster(game, victim))
-        CreditMonsterDeath(game, victim, &attacker, problems);
-    return text;
-}
-
 }  // namespace
 
 std::vector<std::string> ElementalDamage(Game& game, const std::string& sourceText,
@@ -79,7 +69,7 @@ std::vector<std::string> ElementalDamage(Game& game, const std::string& sourceTe
     switch (Outcome(game, checked, target)) {
         case Resistance::kNotResisted: {
             std::vector<std::string> messages{opening +
-                                              Wound(game, target, damage, source, problems)};
+                                              DealDamage(game, target, damage, &source, problems)};
             if (checked.followUp != 0) {
                 std::string effect = InflictEffect(
                     game, sourceText, target, {checked.followUp, 100, true, 0}, &source, problems);
@@ -90,7 +80,7 @@ std::vector<std::string> ElementalDamage(Game& game, const std::string& sourceTe
         }
         case Resistance::kReflected:
             return {opening + target.name + "は攻撃を反射した！！\n" +
-                    Wound(game, source, damage, target, problems)};
+                    DealDamage(game, source, damage, &target, problems)};
         case Resistance::kImmune:
             if (target.hp < target.maxHp)
                 target.hp = static_cast<std::int32_t>(

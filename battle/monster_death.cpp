@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/combatant.h"
 #include "core/character_rules.h"
 
 namespace zem {
@@ -44,6 +45,15 @@ std::string KillMonster(Game& game, Character& monster, Character* killer, Probl
     std::string message = Kill(monster, true);
     CreditMonsterDeath(game, monster, killer, problems);
     return message;
+}
+
+std::string DealDamage(Game& game, Character& victim, std::int32_t amount, Character* attacker,
+                       ProblemSink& problems) {
+    const bool wasDead = (victim.conditions & Condition::kDead) != 0;
+    std::string text = Damage(victim, amount, false);
+    if (!wasDead && (victim.conditions & Condition::kDead) != 0 && IsMonster(game, victim))
+        CreditMonsterDeath(game, victim, attacker, problems);
+    return text;
 }
 
 }  // namespace zem

@@ -15,4 +15,9 @@ void CreditMonsterDeath(Game& game, Character& monster, Character* killer, Probl
 // The same for a monster that something other than damage kills; returns "<name>は\n死んだ・・・".
 std::string KillMonster(Game& game, Character& monster, Character* killer, ProblemSink& problems);
 
+// Damage in battle: the damage rule of every character, and for a monster that falls the
+// monster-death rule with `attacker` as its killer. Returns the damage text.
+std::string DealDamage(Game& game, Character& victim, std::int32_t amount, Character* attacker,
+                       ProblemSink& problems);
+
 }  // namespace zem
