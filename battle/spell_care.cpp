@@ -1,7 +1,5 @@
 // The spells that help: they work on the caster's own side.
 
-#include <algorithm>
-
 #include "battle/spell_routines.h"
 #include "core/abilities.h"
 #include "core/character_rules.h"
@@ -32,12 +30,6 @@ void HealAllies(SpellWork& work, bool wholeGroup, std::int32_t beyondHelp) {
     }
 }
 
-// Loses one point of vitality, but never the last.
-void WeakenAfterRaising(Character& subject) {
-    std::int16_t& vitality = subject.stats[Stat::kVitality];
-    vitality = static_cast<std::int16_t>(std::max(1, vitality - 1));
-}
-
 // Back from the dead (or ashes) with `hp` hit points; true when the vitality roll allowed it.
 bool TryToRaise(SpellWork& work, Character& subject, std::int32_t hp) {
     constexpr int kRaisingRoll = 5;
@@ -46,7 +38,8 @@ bool TryToRaise(SpellWork& work, Character& subject, std::int32_t hp) {
     subject.conditions &= ~(Condition::kDead | Condition::kAshes);
     subject.hp = hp;
     ++subject.deaths;
-    WeakenAfterRaising(subject);
+    // Passing the roll takes a vitality of 6 or more, so this never takes the last point.
+    --subject.stats[Stat::kVitality];
     Tell(work, subject.name + "は\n生き返った");
     return true;
 }
