@@ -22,6 +22,7 @@ inline constexpr std::int16_t kMaxShields = 3;
 struct SideShields {
     std::int16_t magic = 0;
     std::int16_t breath = 0;
+    friend bool operator==(const SideShields&, const SideShields&) = default;
 };
 
 // Lingering area effects exist for the elements fire (4) to mystic (14), indexed by element.
@@ -32,6 +33,7 @@ inline constexpr int kLastLingeringElement = 14;
 struct LingeringEffect {
     std::array<std::int16_t, 3> dice{};  // count, sides, bonus
     std::int16_t roundsLeft = 0;
+    friend bool operator==(const LingeringEffect&, const LingeringEffect&) = default;
 };
 using LingeringEffects = std::array<LingeringEffect, kLastLingeringElement + 1>;
 
@@ -41,6 +43,7 @@ struct BattleTotals {
     std::int32_t gold = 0;
     std::int32_t levels = 0;
     std::int32_t killed = 0;
+    friend bool operator==(const BattleTotals&, const BattleTotals&) = default;
 };
 
 // What a battle keeps between the player's commands and the rounds.
