@@ -67,7 +67,8 @@ SpellOutcome CastMonsterSpell(Game& game, Combatant monster, int school, int lev
                               const PhysicalAttack& strikeBack, ProblemSink& problems) {
     SpellOutcome outcome;
     Character* caster = monster.side == Side::kMonsters ? Find(game, monster) : nullptr;
-    if (caster == nullptr) {
+    // A slot holds a monster when it carries the monster's number.
+    if (caster == nullptr || caster->slot <= 0) {
         problems.Report("monster group " + std::to_string(monster.group) + " slot " +
                         std::to_string(monster.index) + " holds no monster to cast a spell");
         return outcome;
