@@ -101,7 +101,7 @@ void Raise(SpellWork& work) {
             (subject->conditions & (Condition::kAshes | Condition::kLost)) != 0)
             continue;
         if ((subject->conditions & Condition::kDead) == 0) {
-            Tell(work, std::string(kNothingHappened));
+            Tell(work, kNothingHappened);
             continue;
         }
         if (!TryToRaise(work, *subject, 1))
@@ -114,7 +114,7 @@ void Revive(SpellWork& work) {
         if (Nullifies(work, *subject) || (subject->conditions & Condition::kLost) != 0)
             continue;
         if ((subject->conditions & (Condition::kDead | Condition::kAshes)) == 0) {
-            Tell(work, std::string(kNothingHappened));
+            Tell(work, kNothingHappened);
             continue;
         }
         if (!TryToRaise(work, *subject, subject->maxHp))

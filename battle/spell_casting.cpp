@@ -24,12 +24,6 @@ constexpr int kLastSpellLevel = 9;
 // A caster with ability 27 still speaks through silence on a piety roll of this or more.
 constexpr int kVoiceThroughSilenceRoll = 10;
 
-constexpr std::string_view kNothingHappened = "しかし何もおこらなかった";
-
-std::string Refused(const std::string& castText, std::string_view why) {
-    return castText + "\n" + std::string(why);
-}
-
 // An alchemist casts from a high enough level with the ingredients of the spell's recipe in hand.
 bool UseReagentsFor(Game& game, Character& caster, const SpellDef& spell) {
     if (caster.level < 2 * spell.level - 1)
@@ -42,6 +36,11 @@ bool UseReagentsFor(Game& game, Character& caster, const SpellDef& spell) {
 // its level: a forbidden level has none to give, and no count may go below zero.
 bool PayForSpell(Game& game, Character& caster, int entry, const SpellDef& spell,
                  SpellOutcome& outcome, ProblemSink& problems) {
+    if (spell.level < 1) {
+        problems.Report("spell " + std::to_string(entry) + " has level " +
+                        std::to_string(spell.level) + "; nobody can cast it");
+        return false;
+    }
     if (spell.school == kAlchemySchool) {
         outcome.reagentsUsed = UseReagentsFor(game, caster, spell);
         return outcome.reagentsUsed;
@@ -49,11 +48,6 @@ bool PayForSpell(Game& game, Character& caster, int entry, const SpellDef& spell
     if (spell.school != kMageSchool && spell.school != kPriestSchool) {
         problems.Report("spell " + std::to_string(entry) + " has school " +
                         std::to_string(spell.school) + "; schools are 0..2, so nobody can cast it");
-        return false;
-    }
-    if (spell.level < 1) {
-        problems.Report("spell " + std::to_string(entry) + " has level " +
-                        std::to_string(spell.level) + "; nobody can cast it");
         return false;
     }
     if (spell.level > kLastSpellLevel)
@@ -143,7 +137,7 @@ SpellOutcome CastPartySpell(Game& game, int casterPosition, int spell, int targe
     const SpellDef checked = CheckedSpell(*definition, spell, problems);
     const std::string castText = CastText(*caster, SpellName(game, spell));
     if ((checked.flags & SpellFlag::kInBattle) == 0) {
-        outcome.texts.push_back(Refused(castText, kNothingHappened));
+        outcome.texts.push_back(AfterCast(castText, kNothingHappened));
         return outcome;
     }
     if (!PayForSpell(game, *caster, spell, checked, outcome, problems)) {
@@ -152,7 +146,7 @@ SpellOutcome CastPartySpell(Game& game, int casterPosition, int spell, int targe
         return outcome;
     }
     if (outcome.pointSpent && IsSilenced(game, *caster)) {
-        outcome.texts.push_back(Refused(castText, "しかし呪文は音にならなかった"));
+        outcome.texts.push_back(AfterCast(castText, kSpellUnheard));
         return outcome;
     }
     Perform(game, casterPosition, *caster, spell, checked, target, outcome, problems);
@@ -179,7 +173,7 @@ SpellOutcome UseItemSpell(Game& game, int userPosition, int item, int target,
     const std::string castText = CastText(*user, SpellName(game, spell));
     // An item taken from the user since it chose it (stolen, say) casts nothing.
     if ((checked.flags & SpellFlag::kInBattle) == 0 || FindItemSlot(*user, item) == 0) {
-        outcome.texts.push_back(Refused(castText, kNothingHappened));
+        outcome.texts.push_back(AfterCast(castText, kNothingHappened));
         return outcome;
     }
     WearOut(game, *user, item, outcome, problems);

@@ -1,16 +1,16 @@
 #include "battle/spell_effects.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <iterator>
 
 #include "battle/spell_routines.h"
 
 namespace zem {
 namespace spell_routines {
 
-void Tell(SpellWork& work, const std::string& line) {
-    work.outcome.texts.push_back(work.castText + "\n" + line);
+void Tell(SpellWork& work, std::string_view line) {
+    work.outcome.texts.push_back(AfterCast(work.castText, line));
 }
 
 void Tell(SpellWork& work, const std::vector<std::string>& messages) {
@@ -79,7 +79,7 @@ struct EffectRow {
     bool monstersCast;
 };
 
-constexpr std::array<EffectRow, 38> kEffects{{
+constexpr EffectRow kEffects[] = {
     {1, Raise, false},
     {2, DamageFoes, true},
     {4, ShiftFoesArmour, true},
@@ -118,12 +118,12 @@ constexpr std::array<EffectRow, 38> kEffects{{
     {72, RestoreMagic, false},
     {73, CureStoning, false},
     {74, FullHealAndCure, false},
-}};
+};
 
 const EffectRow* FindEffect(int code) {
-    const auto row = std::find_if(kEffects.begin(), kEffects.end(),
+    const auto row = std::find_if(std::begin(kEffects), std::end(kEffects),
                                   [code](const EffectRow& r) { return r.code == code; });
-    return row != kEffects.end() ? &*row : nullptr;
+    return row != std::end(kEffects) ? &*row : nullptr;
 }
 
 void RunRoutine(SpellWork& work) {
@@ -168,6 +168,10 @@ SpellDef CheckedSpell(const SpellDef& spell, int entry, ProblemSink& problems) {
 
 std::string CastText(const Character& caster, std::string_view spellName) {
     return caster.name + "は\n" + std::string(spellName) + "の呪文を唱えた";
+}
+
+std::string AfterCast(const std::string& castText, std::string_view line) {
+    return castText + "\n" + std::string(line);
 }
 
 void PerformSpell(SpellWork& work) {

@@ -16,6 +16,13 @@ SpellDef CheckedSpell(const SpellDef& spell, int entry, ProblemSink& problems);
 // "<name>は\n<spell>の呪文を唱えた", which opens every message of the spell.
 std::string CastText(const Character& caster, std::string_view spellName);
 
+// A message of the spell: the cast text, a line break and `line`.
+std::string AfterCast(const std::string& castText, std::string_view line);
+
+// What follows the cast text when the spell does nothing, and when silence keeps it unheard.
+inline constexpr std::string_view kNothingHappened = "しかし何もおこらなかった";
+inline constexpr std::string_view kSpellUnheard = "しかし呪文は音にならなかった";
+
 // One spell at work: who casts it, which spell, whom it is aimed at, and what it has done so far.
 struct SpellWork {
     Game& game;

@@ -99,7 +99,7 @@ void ShiftFoesArmour(SpellWork& work) {
                 Tell(work, victim->name + "は\n反射した\n" + ArmourText(work.caster, change));
                 break;
             default:
-                Tell(work, std::string(kNothingHappened));
+                Tell(work, kNothingHappened);
         }
     }
 }

@@ -91,7 +91,7 @@ SpellOutcome CastMonsterSpell(Game& game, Combatant monster, int school, int lev
     const SpellDef spell = CheckedSpell(*game.database.spells.Find(entry), entry, problems);
     const std::string castText = CastText(*caster, SpellName(game, entry));
     if ((caster->conditions & Condition::kSilenced) != 0) {
-        outcome.texts.push_back(castText + "\nしかし呪文は音にならなかった");
+        outcome.texts.push_back(AfterCast(castText, kSpellUnheard));
         return outcome;
     }
 

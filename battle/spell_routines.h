@@ -4,6 +4,7 @@
 // Only the spell effects use this header.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/spell_effects.h"
@@ -14,10 +15,8 @@ namespace zem::spell_routines {
 // what a full cure lifts.
 inline constexpr std::int32_t kCurableConditions = 9215;
 
-inline constexpr std::string_view kNothingHappened = "しかし何もおこらなかった";
-
 // Shows `line` under the cast text.
-void Tell(SpellWork& work, const std::string& line);
+void Tell(SpellWork& work, std::string_view line);
 // Shows messages that already open with the cast text.
 void Tell(SpellWork& work, const std::vector<std::string>& messages);
 
