@@ -1,6 +1,7 @@
 // The spells that help: they work on the caster's own side.
 
 #include "battle/spell_routines.h"
+#include "battle/spell_targets.h"
 #include "core/abilities.h"
 #include "core/character_rules.h"
 #include "core/spell_amount.h"
@@ -123,7 +124,7 @@ void Revive(SpellWork& work) {
 }
 
 void ShiftAlliesArmour(SpellWork& work) {
-    const bool oneMember = work.spell.targetType == 4;
+    const bool oneMember = work.spell.targetType == SpellTarget::kOneMember;
     const std::vector<Character*> subjects =
         ByMonster(work) || oneMember ? Allies(work, !oneMember) : PartyMembersOf(work);
     const int change = -work.spell.dice[0];

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "battle/spell_routines.h"
+#include "battle/spell_targets.h"
 
 namespace zem {
 namespace spell_routines {
@@ -158,7 +159,7 @@ SpellDef CheckedSpell(const SpellDef& spell, int entry, ProblemSink& problems) {
             checked.dice[i] = 0;
         }
     }
-    if (checked.targetType < 0 || checked.targetType > 5) {
+    if (checked.targetType < 0 || checked.targetType > SpellTarget::kWholeParty) {
         problems.Report(what + " has target type " + std::to_string(checked.targetType) +
                         ", outside 0..5; it aims at nobody");
         checked.targetType = 0;

@@ -73,14 +73,14 @@ SpellOutcome CastMonsterSpell(Game& game, Combatant monster, int school, int lev
                         std::to_string(monster.index) + " holds no monster to cast a spell");
         return outcome;
     }
-    if (SealedByParty(game)) {
-        outcome.texts.push_back(caster->name + "の呪文は\nワルプルギスの夜に封じられた");
-        return outcome;
-    }
-    if (school < 0 || school > 2 || level < 1 || level > 9) {
+    if (school < 0 || school >= kSpellSchools || level < 1 || level >= kSpellLevels) {
         problems.Report("a monster casts a spell of school " + std::to_string(school) +
                         " and level " + std::to_string(level) +
                         "; schools are 0..2 and levels 1..9, so it casts nothing");
+        return outcome;
+    }
+    if (SealedByParty(game)) {
+        outcome.texts.push_back(caster->name + "の呪文は\nワルプルギスの夜に封じられた");
         return outcome;
     }
     const std::vector<int> candidates = Candidates(game.database, school, level);
