@@ -2,6 +2,7 @@
 """Writes the game's own music: one short MIDI loop per music scene, from the scores below.
 
     content/music/compose.py [FOLDER]      # writes NN_name.mid into FOLDER (default: beside this)
+    content/music/compose.py --check       # exit 1 when a file beside this is not its score's
 
 Every piece is a score of parts over a chord chart. A melody is written note by note; an
 accompaniment plays the chord chart in a named style; drums are step patterns. The files are
@@ -462,7 +463,15 @@ PIECES = [
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).parent
+    here = pathlib.Path(__file__).parent
+    if sys.argv[1:] == ["--check"]:
+        stale = [piece.name for piece in PIECES
+                 if not (here / f"{piece.name}.mid").is_file()
+                 or (here / f"{piece.name}.mid").read_bytes() != midi_bytes(piece)]
+        for name in stale:
+            print(f"{name}.mid is not what its score writes; run compose.py", file=sys.stderr)
+        sys.exit(1 if stale else 0)
+    folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else here
     folder.mkdir(parents=True, exist_ok=True)
     for piece in PIECES:
         (folder / f"{piece.name}.mid").write_bytes(midi_bytes(piece))
