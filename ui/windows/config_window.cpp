@@ -44,8 +44,8 @@ void ShowConfigWindow(QWidget* owner, Game& game, SettingsStore& settings, FileP
 
 void ShowConfigWindow(QWidget* owner, Game& game, SettingsStore& settings) {
     ShowConfigWindow(owner, game, settings,
-                     [&game](QWidget* picker, PickedFile kind, const std::string& current) {
-                         return PickFile(picker, game.music, kind, current);
+                     [&game](QWidget* window, PickedFile kind, const std::string& current) {
+                         return PickFile(window, game.music, kind, current);
                      });
 }
 
