@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/data_folder_lock.h"
+#include "app/game_music.h"
 #include "app/game_termination.h"
 #include "app/key_recorder.h"
 #include "app/key_replay.h"
@@ -12,8 +13,8 @@
 #include "app/start_up.h"
 #include "app/termination_signals.h"
 #include "app/unattended_ui.h"
+#include "config/ini_file_store.h"
 #include "config/music.h"
-#include "ui/qt_settings_store.h"
 #include "ui/qt_ui.h"
 #include "ui/transcript.h"
 #include "ui/widgets/game_look.h"
@@ -46,21 +47,20 @@ bool CreateOutput(const std::optional<std::filesystem::path>& path,
 // writing the transcript when the run keeps one. Dialogs nobody can answer are said on `problems`.
 class PlayerSide {
   public:
-    PlayerSide(zem::TranscriptFile* transcript, std::ostream& problems)
-        : answering_(dialogs_, problems) {
+    PlayerSide(zem::TranscriptFile* transcript, std::unique_ptr<zem::Music> music,
+               std::ostream& problems)
+        : answering_(dialogs_, problems), music_(std::move(music)) {
         if (transcript == nullptr)
             return;
         transcribingUi_.emplace(answering_, *transcript);
-        transcribingMusic_.emplace(music_, *transcript);
+        transcribingMusic_.emplace(*music_, *transcript);
         transcribingObserver_.emplace(*transcript);
     }
 
     zem::QtUi& Dialogs() { return dialogs_; }
     zem::UnattendedUi& Answering() { return answering_; }
     zem::Ui& Ui() { return transcribingUi_ ? *transcribingUi_ : static_cast<zem::Ui&>(answering_); }
-    zem::Music& Music() {
-        return transcribingMusic_ ? *transcribingMusic_ : static_cast<zem::Music&>(music_);
-    }
+    zem::Music& Music() { return transcribingMusic_ ? *transcribingMusic_ : *music_; }
     zem::PlayObserver& Observer() {
         return transcribingObserver_ ? *transcribingObserver_
                                      : static_cast<zem::PlayObserver&>(noObserver_);
@@ -69,7 +69,7 @@ class PlayerSide {
   private:
     zem::QtUi dialogs_;
     zem::UnattendedUi answering_;
-    zem::SilentMusic music_;
+    std::unique_ptr<zem::Music> music_;
     zem::NoPlayObserver noObserver_;
     std::optional<zem::TranscribingUi> transcribingUi_;
     std::optional<zem::TranscribingMusic> transcribingMusic_;
@@ -145,14 +145,18 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    PlayerSide player(transcript.get(), std::cerr);
+    PlayerSide player(
+        transcript.get(),
+        zem::MakeGameMusic(options.mute, programFolder, Environment("ZEM_SOUNDFONT"), std::cerr),
+        std::cerr);
     // A run the key replay drives has nobody to answer the game until the replay starts.
     const bool scripted = options.keys || options.quitAtEnd || options.screenshot;
     player.Answering().SetAttended(!scripted);
     std::optional<zem::KeyRecorder> recorder;
     if (keyLog)
         recorder.emplace(*keyLog, seed);
-    zem::QtSettingsStore settings;
+    zem::IniFileStore settings(
+        zem::UserSettingsFile(Environment("XDG_CONFIG_HOME"), Environment("HOME")));
     zem::Game game(player.Ui(), player.Music(), seed);
     player.Dialogs().Attach(game, player.Observer());
     // Logging out or a kill closes the game the ordinary way, so it saves; also during start-up.

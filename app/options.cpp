@@ -68,8 +68,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         "to <file> as a PNG and end the game: closed the ordinary way, saving, when no dialog is "
         "open, at once without saving when one is.",
         "file");
+    const QCommandLineOption mute("mute", "Play no music.");
     parser.addOptions(
-        {help, version, dataDir, seed, keys, transcript, quitAtEnd, record, screenshot});
+        {help, version, dataDir, seed, keys, transcript, quitAtEnd, record, screenshot, mute});
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText());
@@ -90,6 +91,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     options.record = PathValue(parser, record);
     options.quitAtEnd = parser.isSet(quitAtEnd);
     options.screenshot = PathValue(parser, screenshot);
+    options.mute = parser.isSet(mute);
     if (parser.isSet(seed)) {
         options.seed = ReadSeed(parser.value(seed).toStdString());
         if (!options.seed) {

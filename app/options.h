@@ -22,6 +22,8 @@ struct Options {
     bool quitAtEnd = false;
     // Where to write a picture of the window in front after the last key; the game then ends.
     std::optional<std::filesystem::path> screenshot;
+    // Play no music.
+    bool mute = false;
 };
 
 // The command line read: either options to run the game with, or an answer to give at once

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "config/music_files.h"
 #include "game/session.h"
 
 namespace zem {
@@ -21,6 +22,9 @@ GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
     // Paint the title before the files load; the player's keys wait until the game is ready.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
+    // The store says itself what it could not write; the game's own music plays all the same.
+    StoreDefaultMusicOnFirstRun(settings);
+    game.music.SetFiles(ReadMusicFiles(settings));
     game.music.PlayScene(MusicScene::kTitle);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 

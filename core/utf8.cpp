@@ -44,4 +44,34 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
     }
 }
 
+bool IsUtf8(std::string_view text) {
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[position]);
+        if (lead < 0x80) {
+            ++position;
+            continue;
+        }
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || position + length > text.size())
+            return false;
+        const auto second = static_cast<unsigned char>(text[position + 1]);
+        // The second byte's range excludes overlong forms, surrogates and code points past
+        // U+10FFFF.
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high)
+            return false;
+        for (std::size_t i = 2; i < length; ++i) {
+            if ((static_cast<unsigned char>(text[position + i]) & 0xC0) != 0x80)
+                return false;
+        }
+        position += length;
+    }
+    return true;
+}
+
 }  // namespace zem

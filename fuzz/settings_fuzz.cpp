@@ -1,37 +1,40 @@
-// The settings readers: any stored values, as an INI-style text of [Section] headers and
-// key=value lines, give a usable window placement and version.
+// The settings file: any bytes read as ZEM.ini give a usable window placement, version, music and
+// options; a value stored into it reads back as it was, and leaves every other value as it was.
 #include <QRect>
 
-#include "config/settings_store.h"
+#include "config/ini_document.h"
+#include "config/music_files.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/support/memory_settings_store.h"
+#include "game/game_options.h"
 #include "ui/window_placement.h"
 
 namespace {
 
-zem::testing::MemorySettingsStore StoreOf(std::string_view text) {
-    zem::testing::MemorySettingsStore store;
-    std::string_view section;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        const std::size_t equals = line.find('=');
-        if (line.starts_with('[') && line.ends_with(']'))
-            section = line.substr(1, line.size() - 2);
-        else if (equals != std::string_view::npos)
-            store.Write(section, line.substr(0, equals), line.substr(equals + 1));
+// The document as the game's settings store reads it.
+class DocumentStore final : public zem::SettingsStore {
+  public:
+    explicit DocumentStore(zem::IniDocument document) : document_(std::move(document)) {}
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const override {
+        return document_.Value(section, key);
     }
-    return store;
-}
+    std::string WriteAll(const std::vector<zem::SettingsChange>&) override { return ""; }
+
+  private:
+    zem::IniDocument document_;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zem;
-    const auto store = StoreOf(fuzz::AsText(data, size));
+    const std::optional<IniDocument> document = IniDocument::FromBytes(fuzz::AsText(data, size));
+    if (!document)
+        return 0;
+    const DocumentStore store(*document);
     for (const char* key : {"Major", "Minor", "Revision"})
         ReadInt16(store, "Version", key, 0);
+    ReadMusicFiles(store);
+    ReadGameOptions(store);
 
     const QRect desktop(0, 0, 1920, 1080);
     const WindowPlacement stored = ReadWindowPlacement(store, "vuro");
@@ -39,5 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!placed.intersects(desktop))
         fuzz::Broken("a stored window placement opens on the desktop");
     OpeningPlacement(store, "vuro", desktop);
+
+    IniDocument changed = *document;
+    const std::string value = " /曲/タイトル.mid ";
+    if (!changed.Set(kMusicSection, MusicSceneKey(1), value).empty())
+        return 0;
+    const std::optional<IniDocument> reread = IniDocument::FromBytes(changed.Bytes());
+    if (!reread || reread->Value(kMusicSection, MusicSceneKey(1)) != value)
+        fuzz::Broken("a value stored reads back as it was");
+    for (const char* key : {"Major", "Minor", "Revision"}) {
+        if (reread->Value("Version", key) != document->Value("Version", key))
+            fuzz::Broken("storing a value leaves the others as they were");
+    }
     return 0;
 }

@@ -188,9 +188,10 @@ StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     game.conversationKeywords = SplitAtCommas(keywords);
 
     if (stored != kProgramVersion) {
-        settings.Write(kVersionSection, "Major", std::to_string(kProgramVersion.major));
-        settings.Write(kVersionSection, "Minor", std::to_string(kProgramVersion.minor));
-        settings.Write(kVersionSection, "Revision", std::to_string(kProgramVersion.revision));
+        settings.WriteAll(
+            {{kVersionSection, "Major", std::to_string(kProgramVersion.major)},
+             {kVersionSection, "Minor", std::to_string(kProgramVersion.minor)},
+             {kVersionSection, "Revision", std::to_string(kProgramVersion.revision)}});
         if (const std::string error = SaveGame(game); !error.empty())
             problems += error + '\n';
     }

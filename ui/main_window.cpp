@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <iostream>
 
 #include "game/session.h"
@@ -33,6 +34,8 @@ const char* const kTownCaption = kGameTitle;
 constexpr int kTitleBannerMessage = 100;
 const char* const kMazeCaption = "バベルの塔";
 
+constexpr int kMusicLoopCheckMs = 800;
+
 // The party panel: centred along the bottom edge.
 constexpr QSizeF kPartyPanelSize(200, 70);
 
@@ -54,6 +57,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
       observer_(observer),
       party_(new PartyPanel(this, game)),
       lblGuide_(new QLabel(this)),
+      tmrMusic_(new QTimer(this)),
       host_(*this, game, observer, *party_, StopOnBrokenInvariant) {
     setObjectName("frmMain");
     setWindowTitle(kTownCaption);
@@ -62,8 +66,11 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     lblGuide_->setWordWrap(true);
     lblGuide_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblGuide_->hide();
+    tmrMusic_->setObjectName("tmrMusic");
+    connect(tmrMusic_, &QTimer::timeout, this, [this] { game_.music.CheckLoop(); });
+    tmrMusic_->start(kMusicLoopCheckMs);
 
-    const SceneStage stage{*this, game, observer, host_, *lblGuide_};
+    const SceneStage stage{*this, game, observer, host_, *lblGuide_, settings};
     host_.Add(SceneId::kCastle, std::make_unique<CastleScene>(stage));
     host_.Add(SceneId::kEdgeOfTown, std::make_unique<EdgeOfTownScene>(stage));
     host_.Add(SceneId::kTavern, std::make_unique<TavernScene>(stage));
@@ -137,6 +144,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                              PlacementFromPixels(QRect(pos(), size())));
     }
     shutDownProblem_ = ShutDown(game_);
+    tmrMusic_->stop();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this)
             window->close();

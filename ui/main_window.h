@@ -9,6 +9,7 @@
 #include "ui/widgets/logical_scale.h"
 
 class QLabel;
+class QTimer;
 
 namespace zem {
 
@@ -16,8 +17,8 @@ class PartyPanel;
 
 // frmMain: the frame around the game's scenes. It keeps the caption ("vuro" in town, the title
 // banner in the maze), its placement in the settings store under the caption it has at the time,
-// the scale of its 220 × 220 logical units, Ctrl to save and the close steps; the scene host shows
-// the scenes and the party panel along the bottom.
+// the scale of its 220 × 220 logical units, Ctrl to save, the music's loop and the close steps; the
+// scene host shows the scenes and the party panel along the bottom.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -47,6 +48,8 @@ class MainWindow final : public QWidget {
     PlayObserver& observer_;
     PartyPanel* party_;
     QLabel* lblGuide_;
+    // Starts the piece playing again whenever it has come to its end.
+    QTimer* tmrMusic_;
     SceneHost host_;
     bool closed_ = false;
     std::string shutDownProblem_;

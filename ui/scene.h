@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "config/settings_store.h"
 #include "game/game.h"
 #include "ui/play_observer.h"
 #include "ui/widgets/logical_scale.h"
@@ -30,14 +31,15 @@ enum class SceneId {
 };
 
 // What every scene works with: the main window (the parent of its panels and of the windows it
-// opens), the game, the observer, the host that switches scenes and picks party members, and the
-// guide label above the panels that the town's places share.
+// opens), the game, the observer, the host that switches scenes and picks party members, the
+// guide label above the panels that the town's places share, and the player's settings.
 struct SceneStage {
     QWidget& window;
     Game& game;
     PlayObserver& observer;
     SceneHost& host;
     QLabel& guide;
+    SettingsStore& settings;
 };
 
 // One screen of the main window. The host shows it (music, transcript line, layout, Enter), covers

@@ -71,6 +71,14 @@ void TranscribingMusic::CheckLoop() {
     music_.CheckLoop();
 }
 
+const MusicFiles& TranscribingMusic::Files() const {
+    return music_.Files();
+}
+
+void TranscribingMusic::SetFiles(const MusicFiles& files) {
+    music_.SetFiles(files);
+}
+
 TranscribingPlayObserver::TranscribingPlayObserver(TranscriptFile& transcript)
     : transcript_(transcript) {}
 

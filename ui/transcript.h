@@ -33,13 +33,15 @@ class TranscribingUi final : public Ui {
 };
 
 // "BGM n" for every music scene played, 0 when the music stops. Checking the loop plays no new
-// scene, so it writes nothing.
+// scene, so it writes nothing; nor does a new table of pieces.
 class TranscribingMusic final : public Music {
   public:
     TranscribingMusic(Music& music, TranscriptFile& transcript);
 
     void PlayScene(int scene) override;
     void CheckLoop() override;
+    const MusicFiles& Files() const override;
+    void SetFiles(const MusicFiles& files) override;
 
   private:
     Music& music_;

@@ -32,10 +32,11 @@ WindowPlacement ReadWindowPlacement(const SettingsStore& settings, std::string_v
 
 void WriteWindowPlacement(SettingsStore& settings, std::string_view section,
                           const WindowPlacement& placement) {
-    settings.Write(section, "Left", std::to_string(placement.left));
-    settings.Write(section, "Top", std::to_string(placement.top));
-    settings.Write(section, "Width", std::to_string(placement.width));
-    settings.Write(section, "Height", std::to_string(placement.height));
+    const std::string name(section);
+    settings.WriteAll({{name, "Left", std::to_string(placement.left)},
+                       {name, "Top", std::to_string(placement.top)},
+                       {name, "Width", std::to_string(placement.width)},
+                       {name, "Height", std::to_string(placement.height)}});
 }
 
 QRect PlacementInPixels(const WindowPlacement& placement, const QRect& available) {

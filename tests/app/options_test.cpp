@@ -87,6 +87,16 @@ TEST(ReadCommandLineTest, ScreenshotOption) {
     }
 }
 
+TEST(ReadCommandLineTest, MuteSilencesTheMusic) {
+    const std::pair<QStringList, bool> rows[] = {
+        {{}, false}, {{"--mute"}, true}, {{"--seed", "1", "--mute", "--quit-at-end"}, true}};
+    for (const auto& [arguments, mute] : rows) {
+        const CommandLine line = Read(arguments);
+        ASSERT_TRUE(line.options.has_value()) << line.error;
+        EXPECT_EQ(line.options->mute, mute) << arguments.join(' ').toStdString();
+    }
+}
+
 TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
     struct Row {
         QStringList arguments;
@@ -97,7 +107,8 @@ TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
         {{"-v"}, {"zem 1.1.6\n"}},
         {{"--help"},
          {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version", "--keys <file>",
-          "--transcript <file>", "--quit-at-end", "--record <file>", "--screenshot <file>"}},
+          "--transcript <file>", "--quit-at-end", "--record <file>", "--screenshot <file>",
+          "--mute"}},
         {{"-h", "--seed", "x"}, {"Usage: zem [options]"}},
     };
     for (const Row& row : rows) {

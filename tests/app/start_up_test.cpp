@@ -5,12 +5,13 @@
 #include <sstream>
 
 #include "app/start_up.h"
+#include "config/ini_file_store.h"
+#include "config/music_files.h"
 #include "data/save_file.h"
 #include "tests/support/recording_music.h"
 #include "tests/support/recording_play_observer.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
-#include "ui/qt_settings_store.h"
 
 namespace zem {
 namespace {
@@ -20,8 +21,8 @@ using testing::RecordingPlayObserver;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
-QString SettingsFile(const TempFolder& config) {
-    return QString::fromStdString((config / "ZEM.ini").string());
+std::filesystem::path SettingsFile(const TempFolder& config) {
+    return config / "ZEM.ini";
 }
 
 class StartUpTest : public ::testing::Test {
@@ -33,7 +34,7 @@ class StartUpTest : public ::testing::Test {
 
     TempFolder data;
     TempFolder config;
-    QtSettingsStore settings{SettingsFile(config)};
+    IniFileStore settings{SettingsFile(config)};
     std::ostringstream problems;
     const FixedClock clock{kReplayStartTime};
     ScriptedUi ui;
@@ -52,6 +53,7 @@ TEST_F(StartUpTest, TheTitleLeadsIntoTheTownOnAKey) {
     EXPECT_EQ(title.findChild<QLabel*>("Label1")->text(), "Ver.1.1.6");
     EXPECT_NE(title.findChild<QLabel*>("lbl")->text(), "Loading...");
     EXPECT_EQ(music.scenes, std::vector<int>{MusicScene::kTitle});
+    EXPECT_EQ(music.files, ReadMusicFiles(settings));
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_EQ(game.maze.currentFloor, -1);
     EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE title"});
@@ -142,9 +144,9 @@ TEST_F(StartUpTest, TheFirstRunOfAVersionStoresItAndWritesAFullSave) {
         SCOPED_TRACE(row.name);
         TempFolder runData;
         TempFolder runConfig;
-        const QString settingsFile = SettingsFile(runConfig);
+        const std::filesystem::path settingsFile = SettingsFile(runConfig);
         {
-            QtSettingsStore earlier(settingsFile);
+            IniFileStore earlier(settingsFile);
             for (const auto& [key, value] : row.stored)
                 earlier.Write("Version", key, value);
         }
@@ -156,11 +158,11 @@ TEST_F(StartUpTest, TheFirstRunOfAVersionStoresItAndWritesAFullSave) {
         testing::WriteBytes(runData / "ZEM1.DAT", image);
 
         Game game(ui, music, 1);
-        QtSettingsStore settings(settingsFile);
+        IniFileStore settings(settingsFile);
         const GameWindows windows = StartUp(game, settings, observer, DataFolder{runData.Path()},
                                             runData / "zem_messages.txt", clock, problems);
 
-        const QtSettingsStore nextRun(settingsFile);
+        const IniFileStore nextRun(settingsFile);
         EXPECT_EQ(nextRun.Read("Version", "Major"), "1");
         EXPECT_EQ(nextRun.Read("Version", "Minor"), "1");
         EXPECT_EQ(nextRun.Read("Version", "Revision"), "6");
@@ -170,11 +172,35 @@ TEST_F(StartUpTest, TheFirstRunOfAVersionStoresItAndWritesAFullSave) {
     }
 }
 
+// A new player hears the game's own music; a player's own choice, even silence, stays.
+TEST_F(StartUpTest, TheFirstRunChoosesTheGamesOwnMusicBeforeTheTitlePlays) {
+    {
+        Game game(ui, music, 1);
+        const GameWindows windows = Start(game);
+        EXPECT_EQ(music.files, DefaultMusicFiles());
+        EXPECT_EQ(IniFileStore(SettingsFile(config)).Read("ＢＧＭ", "タイトル"),
+                  DefaultMusicFiles()[MusicScene::kTitle]);
+        windows.main->close();
+    }
+    TempFolder otherConfig;
+    IniFileStore chosen(SettingsFile(otherConfig));
+    chosen.Write("ＢＧＭ", "タイトル", "");
+    chosen.Write("ＢＧＭ", "城下", "/曲/town.mid");
+    RecordingMusic silentTitle;
+    Game game(ui, silentTitle, 1);
+    const GameWindows windows = StartUp(game, chosen, observer, DataFolder{data.Path()},
+                                        data / "zem_messages.txt", clock, problems);
+    EXPECT_EQ(silentTitle.files[MusicScene::kTitle], "");
+    EXPECT_EQ(silentTitle.files[MusicScene::kTown], "/曲/town.mid");
+    EXPECT_EQ(silentTitle.files[MusicScene::kMaze], "");
+    windows.main->close();
+}
+
 TEST_F(StartUpTest, AFirstRunInAnEmptyFolderCreatesTheSaveFile) {
     Game game(ui, music, 1);
     const GameWindows windows = Start(game);
     EXPECT_EQ(std::filesystem::file_size(data / "ZEM1.DAT"), kSaveFileSize);
-    EXPECT_EQ(QtSettingsStore(SettingsFile(config)).Read("Version", "Revision"), "6");
+    EXPECT_EQ(IniFileStore(SettingsFile(config)).Read("Version", "Revision"), "6");
     windows.main->close();
 }
 

@@ -32,8 +32,11 @@ class ZemExecutableTest : public ::testing::Test {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.Path().string()));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home.Path().string()));
+        for (const auto& [name, value] : extraEnvironment)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
-        process.start(ZEM_EXECUTABLE, arguments);
+        // The tests listen to nothing: the game plays silently unless a test wants to hear it.
+        process.start(ZEM_EXECUTABLE, audible ? arguments : QStringList(arguments) << "--mute");
         ASSERT_TRUE(process.waitForStarted(kPatienceMs)) << process.errorString().toStdString();
     }
 
@@ -51,7 +54,20 @@ class ZemExecutableTest : public ::testing::Test {
 
     TempFolder home;
     TempFolder data;
+    bool audible = false;
+    std::vector<std::pair<QString, QString>> extraEnvironment;
 };
+
+// The lines of `text` that speak of the music.
+std::vector<std::string> MusicLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("music") != std::string::npos || line.find("SoundFont") != std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
+}
 
 std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -228,6 +244,44 @@ TEST_F(ZemExecutableTest, ATerminationSignalEndsTheGameAlsoWhenItCannotSave) {
         EXPECT_FALSE(std::filesystem::exists(folder / "zem.lock"));
         EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
     }
+}
+
+// Without a sound device or a SoundFont the game plays on in silence and says why in one line.
+TEST_F(ZemExecutableTest, WithoutSoundTheGamePlaysSilentlyAndSaysWhyOnce) {
+    audible = true;
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, QString>> environment;
+        const char* said;
+    } rows[] = {
+        {"no sound device",
+         {{"PULSE_SERVER", "unix:/nonexistent/pulse"}, {"ALSA_CONFIG_PATH", "/nonexistent.conf"}},
+         "zem: the game plays without music: no audio device (pulseaudio: "},
+        {"no SoundFont",
+         {{"ZEM_SOUNDFONT", "/nonexistent/gm.sf2"}},
+         "zem: the game plays without music: the SoundFont /nonexistent/gm.sf2 named by "
+         "ZEM_SOUNDFONT is not there"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        extraEnvironment = row.environment;
+        TempFolder settingsHome;
+        extraEnvironment.push_back(
+            {"XDG_CONFIG_HOME", QString::fromStdString(settingsHome.Path().string())});
+        const Finished run =
+            Run(InData() << "--keys" << Text(home.Write("keys", "Space\nE\n")) << "--quit-at-end");
+        EXPECT_EQ(run.exitCode, 0) << run.error;
+        const std::vector<std::string> said = MusicLines(run.error);
+        ASSERT_EQ(said.size(), 1u) << run.error;
+        EXPECT_TRUE(said[0].starts_with(row.said)) << said[0];
+    }
+}
+
+TEST_F(ZemExecutableTest, MuteMeansNoMusicAndNothingSaidAboutIt) {
+    extraEnvironment = {{"ZEM_SOUNDFONT", "/nonexistent/gm.sf2"}};
+    const Finished run = Run(InData() << "--quit-at-end");
+    EXPECT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(MusicLines(run.error), std::vector<std::string>{}) << run.error;
 }
 
 // The settings are the player's, wherever the game's data is.

@@ -3,6 +3,7 @@
 #include "core/cp932.h"
 #include "core/full_width.h"
 #include "core/text_layout.h"
+#include "core/utf8.h"
 
 namespace zem {
 namespace {
@@ -69,6 +70,34 @@ TEST(Cp932, UnrepresentableAndInvalidInputIsReplacedNotFatal) {
     EXPECT_EQ(Utf8ToCp932("é"), "?");
     EXPECT_EQ(Cp932ToUtf8("A\x81"), "A\uFFFD");  // a lead byte with nothing after it
     EXPECT_EQ(Cp932ToUtf8("\xA0Z"), "\uFFFDZ");
+}
+
+// Both sides of every limit of well-formed UTF-8.
+TEST(Utf8, OnlyWellFormedTextIsUtf8) {
+    const struct {
+        std::string_view text;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"ascii", true},
+        {"ＢＧＭ タイトル", true},
+        {"\xC2\x80", true},           // the first two-byte character
+        {"\xC1\xBF", false},          // an overlong form of it
+        {"\xE0\xA0\x80", true},       // the first three-byte character
+        {"\xE0\x9F\xBF", false},      // overlong
+        {"\xED\x9F\xBF", true},       // the last before the surrogates
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF0\x90\x80\x80", true},   // the first four-byte character
+        {"\xF0\x8F\xBF\xBF", false},  // overlong
+        {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
+        {"\xF4\x90\x80\x80", false},  // past it
+        {"\xE3\x81", false},          // cut short
+        {"\x80", false},              // a stray continuation byte
+        {"\xE3\x41\x81", false},      // a continuation byte missing
+        {"\x82\x61\x82\x66", false},  // CP932 "ＢＧ"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsUtf8(c.text), c.utf8) << ::testing::PrintToString(c.text);
 }
 
 }  // namespace

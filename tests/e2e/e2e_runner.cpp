@@ -123,7 +123,7 @@ int Judge(const Scenario& scenario, const Expectations& expected) {
     const Finished game =
         Run(scenario.zem,
             {"--data-dir", Text(data), "--seed", "1", "--keys", Text(scenario.script),
-             "--transcript", Text(transcriptFile), "--quit-at-end"},
+             "--transcript", Text(transcriptFile), "--quit-at-end", "--mute"},
             home);
     const std::string transcript = Contents(transcriptFile).value_or("");
 

@@ -113,19 +113,13 @@ TEST_F(SessionTest, TheSameVersionDoesNotSaveAtStartUp) {
     EXPECT_EQ(settings.Read("Version", "Revision"), "6");
 }
 
-TEST_F(SessionTest, TheMazeIsDrawnInFacesOnlyWhenTheSettingsSaySo) {
-    const std::pair<std::optional<std::string>, bool> cases[] = {
-        {std::nullopt, false}, {"0", false}, {"1", true}, {"2", false}, {"x", false}};
-    for (const auto& [stored, solid] : cases) {
-        SCOPED_TRACE(stored.value_or("(none)"));
-        MemorySettingsStore store;
-        if (stored)
-            store.Write("ダンジョン", "描画", *stored);
-        EXPECT_EQ(ReadGameOptions(store).solidMazeView, solid);
-    }
+TEST_F(SessionTest, TheOptionsAreReadAtTheStart) {
     settings.Write("ダンジョン", "描画", "1");
+    settings.Write("ダンジョン", "戦闘中ヘルプウィンド", "0");
     Start();
+    EXPECT_EQ(game.options, ReadGameOptions(settings));
     EXPECT_TRUE(game.options.solidMazeView);
+    EXPECT_FALSE(game.options.battleHelpWindow);
 }
 
 TEST_F(SessionTest, TheStartTimeIsTheClocksTimeOfDay) {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "game/invariants.h"
 #include "game/session.h"
@@ -129,6 +130,40 @@ TEST_F(MainWindowTest, ShowingTheWindowShowsTheCastle) {
     EXPECT_EQ(observer.reports, std::vector<std::string>{});
     window.show();
     EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE castle"});
+    window.close();
+}
+
+// Every 800 ms the window has the music checked, so that a finished piece starts again; after
+// closing it checks no more.
+TEST_F(MainWindowTest, TheMusicIsCheckedForItsEndEvery800Ms) {
+    MainWindow window(game, settings, observer);
+    auto* tmrMusic = window.findChild<QTimer*>("tmrMusic");
+    ASSERT_NE(tmrMusic, nullptr);
+    EXPECT_EQ(tmrMusic->interval(), 800);
+    ASSERT_TRUE(tmrMusic->isActive());
+    for (int tick = 1; tick <= 2; ++tick) {
+        QTimerEvent elapsed(tmrMusic->timerId());
+        QApplication::sendEvent(tmrMusic, &elapsed);
+        EXPECT_EQ(music.loopChecks, tick);
+    }
+    window.show();
+    window.close();
+    EXPECT_FALSE(tmrMusic->isActive());
+}
+
+// The edge of town's F opens the settings window over the main window.
+TEST_F(MainWindowTest, TheEdgeOfTownOpensTheSettings) {
+    MainWindow window(game, settings, observer);
+    window.show();
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
+    QString opened;
+    testing::WhenTheDialogShows([&opened](QWidget& dialog, QWidget& focus) {
+        opened = dialog.objectName();
+        QTest::keyClick(&focus, Qt::Key_Escape);
+    });
+    QTest::keyClick(&List(window, "lstEdgeOfTown"), Qt::Key_F);
+    EXPECT_EQ(opened, "frmConfig");
+    EXPECT_EQ(settings.Read("ダンジョン", "描画"), std::nullopt);
     window.close();
 }
 

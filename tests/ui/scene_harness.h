@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/memory_settings_store.h"
 #include "ui/party_panel.h"
 #include "ui/scene_host.h"
 
@@ -43,7 +44,7 @@ struct SceneHarness {
           guide(new QLabel(&window)),
           host(window, game, observer, *party,
                [this](const std::string& broken) { brokenInvariants.push_back(broken); }),
-          stage{window, game, observer, host, *guide} {}
+          stage{window, game, observer, host, *guide, settings} {}
 
     // Adds `scene` under `id` and a stub under the castle's id to come back to, and starts there.
     template <typename SceneType>
@@ -57,6 +58,7 @@ struct SceneHarness {
     }
 
     QWidget window;
+    MemorySettingsStore settings;
     PartyPanel* party;
     QLabel* guide;
     std::vector<std::string> brokenInvariants;

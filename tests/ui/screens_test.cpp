@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "ui/widgets/list_ex.h"
 #include "ui/widgets/menu_panel.h"
 #include "ui/window_placement.h"
+#include "ui/windows/config_window.h"
 #include "ui/windows/ranking_window.h"
 #include "ui/windows/roster_window.h"
 #include "ui/windows/status_window.h"
@@ -107,8 +109,19 @@ class ScreensTest : public ::testing::Test {
             SCOPED_TRACE(where + ": " + label->objectName().toStdString() + " " +
                          label->text().toStdString());
             EXPECT_GE(QFontInfo(label->font()).pixelSize(), kReadablePixels);
-            for (const QString& line : label->text().split('\n'))
+            // A label naming a control's access key shows its "&" as an underline.
+            QString shown = label->text();
+            if (label->buddy() != nullptr)
+                shown.remove('&');
+            for (const QString& line : shown.split('\n'))
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width());
+        }
+        // A button or check box narrower than it asks for cuts its text short.
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && !button->text().isEmpty()) {
+                EXPECT_LE(button->sizeHint().width(), button->width())
+                    << where << ": " << button->text().toStdString();
+            }
         }
         for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
             if (!list->isVisible())
@@ -181,6 +194,7 @@ TEST_F(ScreensTest, TheWindowsShowTheirTextWhole) {
         {"records",
          [&] { ShowRankingWindow(&window, BuildRecords(game, RecordScreen::kLevel), observer); }},
         {"roster", [&] { ShowRosterWindow(&window, game, RosterMode::kView); }},
+        {"settings", [&] { ShowConfigWindow(&window, game, settings); }},
     };
     for (const QSize size : {QSize(640, 640), QSize(1024, 768), QSize(1920, 1080)}) {
         window.resize(size);

@@ -41,7 +41,7 @@ void EdgeOfTownScene::CarryOut(int row) {
             }
             break;
         case Line::kSettings:
-            ShowConfigWindow(&Stage().window);
+            ShowConfigWindow(&Stage().window, game(), Stage().settings);
             break;
         case Line::kEndGame:
             Stage().window.close();

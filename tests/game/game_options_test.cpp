@@ -1,0 +1,75 @@
+#include "game/game_options.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/memory_settings_store.h"
+
+namespace zem {
+namespace {
+
+using testing::MemorySettingsStore;
+
+// Each option of section "ダンジョン" is on when it reads 1; missing or not a number, it keeps its
+// default: off, but for the battle help window, which shows.
+TEST(GameOptionsTest, EachOptionIsOnWhenItReadsOneAndKeepsItsDefaultOtherwise) {
+    using Flag = bool GameOptions::*;
+    const struct {
+        const char* key;
+        Flag flag;
+        bool byDefault;
+    } options[] = {
+        {"描画", &GameOptions::solidMazeView, false},
+        {"何かを探す", &GameOptions::findNothingMessage, false},
+        {"戦闘中ヘルプウィンド", &GameOptions::battleHelpWindow, true},
+    };
+    const struct {
+        std::optional<std::string> stored;
+        std::optional<bool> on;  // none: the default
+    } values[] = {
+        {std::nullopt, std::nullopt},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"1x", std::nullopt},
+        {"0", false},
+        {"1", true},
+        {"2", false},
+        {"-1", false},
+    };
+    for (const auto& option : options) {
+        for (const auto& value : values) {
+            SCOPED_TRACE(std::string(option.key) + " = " + value.stored.value_or("(missing)"));
+            MemorySettingsStore settings;
+            if (value.stored)
+                settings.Write("ダンジョン", option.key, *value.stored);
+            const GameOptions read = ReadGameOptions(settings);
+            EXPECT_EQ(read.*option.flag, value.on.value_or(option.byDefault));
+            for (const auto& other : options) {
+                if (other.flag != option.flag) {
+                    EXPECT_EQ(read.*other.flag, other.byDefault) << other.key;
+                }
+            }
+        }
+    }
+}
+
+TEST(GameOptionsTest, TheOptionsAreStoredAsOneOrZeroInTheirOrderAndReadBack) {
+    for (int bits = 0; bits < 8; ++bits) {
+        GameOptions options;
+        options.solidMazeView = bits & 1;
+        options.findNothingMessage = bits & 2;
+        options.battleHelpWindow = bits & 4;
+        const std::vector<SettingsChange> changes = GameOptionChanges(options);
+        const std::vector<SettingsChange> expected = {
+            {"ダンジョン", "何かを探す", options.findNothingMessage ? "1" : "0"},
+            {"ダンジョン", "描画", options.solidMazeView ? "1" : "0"},
+            {"ダンジョン", "戦闘中ヘルプウィンド", options.battleHelpWindow ? "1" : "0"},
+        };
+        EXPECT_EQ(changes, expected) << bits;
+        MemorySettingsStore settings;
+        settings.WriteAll(changes);
+        EXPECT_EQ(ReadGameOptions(settings), options) << bits;
+    }
+}
+
+}  // namespace
+}  // namespace zem
