@@ -15,10 +15,39 @@ inline constexpr int kMonsterGroupSlots = 10;
 
 using MonsterGroup = std::array<Character, kMonsterGroupSlots>;
 
+// Elements 4..14 (fire .. mystic) may linger over a battlefield; the table is indexed by element.
+inline constexpr int kLingeringElements = 15;
+
+// A storm that goes on hurting one side for a few rounds: its dice (count, sides, bonus) and the
+// rounds it has left.
+struct LingeringEffect {
+    std::array<std::int16_t, 3> dice{};
+    std::int16_t roundsLeft = 0;
+};
+using LingeringEffects = std::array<LingeringEffect, kLingeringElements>;
+
+// What the monsters killed in this battle are worth, summed as they die.
+struct BattleTotals {
+    std::int32_t experience = 0;
+    std::int32_t gold = 0;
+    std::int32_t levels = 0;
+    std::int32_t killed = 0;
+};
+
+// Magic shields of both sides; each weakens the other side's matching attacks by a fifth.
+struct BattleShields {
+    std::int16_t partyMagic = 0;
+    std::int16_t partyBreath = 0;
+    std::int16_t monsterMagic = 0;
+    std::int16_t monsterBreath = 0;
+};
+
 // What a battle keeps between the player's commands and the rounds.
 struct BattleState {
     // Copies of the monster records, rebuilt at every battle start; an empty slot is marked dead.
     std::array<MonsterGroup, kMonsterGroups> monsterGroups{};
+    // The groups the monster list shows, as of its last refresh.
+    std::array<bool, kMonsterGroups> listedGroups{};
     // The party position (1..count) whose command is being entered; count + 1 once everybody has
     // one.
     std::int16_t currentInputMember = 0;
@@ -29,6 +58,18 @@ struct BattleState {
     std::int16_t pendingEventCode = 0;
     // What plays during the fight: the ordinary battle piece, or an event battle's own.
     int battleMusicScene = MusicScene::kBattle;
+    // Rounds resolved since the battle started; the victory's experience depends on it.
+    std::int16_t round = 0;
+    BattleTotals totals;
+    LingeringEffects partyLingering{};
+    std::array<LingeringEffects, kMonsterGroups> monsterLingering{};
+    BattleShields shields;
+    // The party position whose turn came last in the round (0 before the first): the one a
+    // monster's death is credited to when no blow of its own killed it.
+    std::int16_t currentActor = 0;
+    // The chest the monsters left: its level (1..35) and its record in the treasure table.
+    std::int16_t chestLevel = 0;
+    std::int16_t chestRecord = 0;
 };
 
 }  // namespace zem
