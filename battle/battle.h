@@ -18,7 +18,7 @@ struct Battle {
     Game& game;
     BattleSpells& spells;
     DataWarnings& warnings;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts = {};
 
     void Say(std::string text) { texts.push_back(std::move(text)); }
     // The texts said so far, leaving none behind.

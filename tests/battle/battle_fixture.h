@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/battle_spells.h"
+#include "battle/fighters.h"
+#include "game/invariants.h"
+#include "tests/support/recording_music.h"
+#include "tests/support/roster_fixture.h"
+#include "tests/support/scripted_ui.h"
+
+namespace zem::testing {
+
+// The draw that shows `face` on a die of `sides`.
+inline double Face(int face, int sides) {
+    return Random::FaceDraw(face, sides);
+}
+
+// A party in the maze facing monsters that a test places itself, with scripted dice. Members and
+// monsters start plain: no abilities, resistances or effects, damage taken whole, so that each
+// test states only what it is about.
+class BattleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.maze.currentFloor = 1;
+        game.party.number = 1;
+        EmptyGroups();
+    }
+    void TearDown() override {
+        EXPECT_EQ(CheckInvariants(game), "");
+        EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u) << "scripted draws left unused";
+    }
+
+    // A fighter of level 1 with 20 hit points, joining the party at the back.
+    Character& Member(int slot, const std::string& name) {
+        Character& member = PutCharacter(game, slot, name);
+        member.floor = 1;
+        member.partyId = 1;
+        member.hp = member.maxHp = 20;
+        member.attacks = 1;
+        member.stats = {10, 10, 10, 10, 10, 10};
+        member.damageMultipliers.values.fill(1.0f);
+        game.party.Join(slot);
+        member.partyPosition = static_cast<std::int16_t>(game.party.count);
+        return member;
+    }
+
+    // Monster `number` of the database: level 1, 5 hit points (1d1 + 4), one swing of 1d1, a
+    // group of exactly `groupSize`, physical attacks on every d20.
+    Character& MonsterKind(int number, const std::string& name, int groupSize = 1) {
+        Character& monster = *game.database.monsters.Find(number);
+        monster = Character{};
+        monster.slot = number;
+        monster.name = name;
+        monster.altName = name + "?";
+        monster.sex = 4;
+        monster.level = 1;
+        monster.hpDice = {1, 1, 4};
+        monster.damageDice = {1, 1, 0};
+        monster.groupDice = {1, 1, static_cast<std::int16_t>(groupSize - 1)};
+        monster.attacks = 1;
+        monster.stats = {10, 10, 10, 10, 10, 10};
+        monster.experience = 10;
+        monster.gold = 4;
+        for (int entry = 1; entry <= 20; ++entry)
+            monster.actionTable[entry] = 1;
+        monster.damageMultipliers.values.fill(1.0f);
+        return monster;
+    }
+
+    // Puts a live copy of monster `number` into `slot` of `group` and lists the group.
+    Fighter Place(int group, int slot, int number) {
+        MonsterGroup& monsters = game.battle.monsterGroups[group];
+        const Character& kind = *game.database.monsters.Find(number);
+        monsters[0] = kind;
+        monsters[0].identified = -1;
+        monsters[slot] = kind;
+        monsters[slot].identified = -1;
+        monsters[slot].hp = monsters[slot].maxHp = 5;
+        game.battle.listedGroups[group] = true;
+        return MonsterFighter(game, group, slot);
+    }
+
+    // Marks every slot of every group empty, as a battle's start does.
+    void EmptyGroups() {
+        for (MonsterGroup& group : game.battle.monsterGroups) {
+            for (Character& slot : group) {
+                slot = Character{};
+                slot.conditions = Condition::kDead;
+            }
+        }
+        game.battle.listedGroups.fill(false);
+    }
+
+    Fighter At(int position) { return PartyFighter(game, position); }
+
+    void Script(std::initializer_list<double> draws) { game.random.Script(draws); }
+
+    std::ostringstream problems;
+    ScriptedUi ui;
+    RecordingMusic music;
+    Game game{ui, music, 1};
+    DataWarnings warnings{problems};
+    NoBattleSpells noSpells;
+    Battle battle{game, noSpells, warnings};
+};
+
+}  // namespace zem::testing
