@@ -12,7 +12,9 @@
 namespace zem {
 namespace {
 
-constexpr int kRoundLimit = 1000;
+// A party whose front row has fallen may leave its back row defending against monsters that cannot
+// reach it; only flight or a new marching order, which the simulation does not try, ends that.
+constexpr int kRoundLimit = 100;
 
 // Nobody is watching: every question is answered yes and every notice is dismissed.
 class HeadlessUi final : public Ui {
@@ -133,6 +135,7 @@ SimulationSummary SimulateBattles(const GameDatabase& database,
         summary.wins += fought.outcome == RoundOutcome::kVictory;
         summary.fled += fought.outcome == RoundOutcome::kFled;
         summary.wiped += fought.outcome == RoundOutcome::kWiped;
+        summary.unfinished += fought.outcome == RoundOutcome::kNextInput;
         rounds += fought.rounds;
         damage += static_cast<double>(fought.damageTaken);
         experience += fought.experience;

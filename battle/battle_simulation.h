@@ -15,6 +15,8 @@ struct SimulationSummary {
     int wins = 0;
     int fled = 0;
     int wiped = 0;
+    // Still going after 100 rounds.
+    int unfinished = 0;
     double averageRounds = 0;
     // The hit points the party lost, counted member by member from the start of each battle to its
     // end.
@@ -28,7 +30,7 @@ struct SimulationSummary {
 // Fights `count` battles of encounter row `row` with `members` (the party, front first, each
 // battle starting from them as they are), every member repeating its last command (first: fighting
 // the first group). Friendly monsters are fought, a chest is left closed, and a battle still going
-// after 1,000 rounds counts as neither won nor lost. The same seed gives the same battles.
+// after 100 rounds is stopped as unfinished. The same seed gives the same battles.
 // Problems with the data are described on `problems`.
 SimulationSummary SimulateBattles(const GameDatabase& database,
                                   const std::vector<Character>& members, int row, int count,
