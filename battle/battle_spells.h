@@ -10,8 +10,8 @@ struct Battle;
 struct SpellOutcome {
     // The spell went off (false when it failed, was silenced or did nothing at all).
     bool cast = false;
-    // The party left the battle inside the spell (an escape): the round stops and the battle is
-    // over without rewards.
+    // The party escapes inside the spell: the round stops and leaves the battle, without
+    // rewards.
     bool partyLeft = false;
 };
 

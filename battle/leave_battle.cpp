@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/party_rules.h"
 #include "game/session.h"
 
 namespace zem {

@@ -17,7 +17,7 @@ void ListGroup(Game& game, int group);
 // Lists again every group that still holds a living monster; the others leave the list.
 void RefreshMonsterList(Game& game);
 
-// The group on the list is empty when no group is listed.
+// Whether the list shows no group at all: the monsters are beaten.
 bool MonsterListIsEmpty(const Game& game);
 
 // How many monsters of `group` are alive, and how many of them can be aimed at as active (not

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/leave_battle.h"
 #include "battle/monster_list.h"
 #include "battle/monster_turn.h"
 #include "battle/party_turn.h"
@@ -124,6 +125,7 @@ RoundResult Resolve(Battle& battle) {
 
     if (end == TurnEnd::kPartyLeft) {
         result.outcome = RoundOutcome::kFled;
+        LeaveBattle(game);
     } else if (end == TurnEnd::kGoesOn && PartyIsDown(game)) {
         result.outcome = RoundOutcome::kWiped;
     } else if (end == TurnEnd::kMonstersGone || MonsterListIsEmpty(game)) {

@@ -15,7 +15,7 @@ inline constexpr int kVictoryMusic = 16;
 enum class RoundOutcome {
     kNextInput,  // the fight goes on: the party gives its next commands from member 1
     kVictory,    // no monster is left; the victory has been claimed
-    kFled,       // the party left the battle in the middle of the round
+    kFled,       // the party escaped in the middle of the round; the battle has been left
     kWiped,      // every member is down: the scene tells it with PartyWipedOut after the texts
 };
 

@@ -440,6 +440,7 @@ TEST_F(RoundTest, AnEscapeInsideASpellStopsTheRoundAtOnce) {
     const RoundResult result = FightRound(spellBattle);
 
     EXPECT_EQ(result.outcome, RoundOutcome::kFled);
+    EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
     EXPECT_EQ(Hero().hp, 20);  // no poison: the round never came to its end
     EXPECT_EQ(Rat().initiative, 5);
 }
