@@ -51,15 +51,6 @@ Fighter DrawAbleMember(Game& game, int positions) {
 
 }  // namespace
 
-Fighter PartyFighter(Game& game, int position) {
-    if (position < 1 || position > static_cast<int>(game.party.Members().size()))
-        return {};
-    const int slot = game.party.members[static_cast<std::size_t>(position)];
-    if (slot < 1 || slot >= kRosterSlots)
-        return {};
-    return {&game.roster()[slot], 0, position};
-}
-
 Fighter MonsterFighter(Game& game, int group, int slot) {
     if (group < 1 || group >= kMonsterGroups || slot < 1 || slot >= kMonsterGroupSlots)
         return {};

@@ -29,8 +29,15 @@ struct Fighter {
 };
 
 // The member at party position `position`; none when the position or its roster slot is not in
-// the party.
-Fighter PartyFighter(Game& game, int position);
+// the party. Inline: the round asks it for every member at every step of initiative.
+inline Fighter PartyFighter(Game& game, int position) {
+    if (position < 1 || position > game.party.count || position > kMaxPartySize)
+        return {};
+    const int slot = game.party.members[static_cast<std::size_t>(position)];
+    if (slot < 1 || slot >= kRosterSlots)
+        return {};
+    return {&game.roster()[slot], 0, position};
+}
 // The monster in `slot` (1..9) of `group` (1..4); none outside the groups.
 Fighter MonsterFighter(Game& game, int group, int slot);
 

@@ -1,6 +1,8 @@
 #include "battle/round.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "battle/battle.h"
 #include "battle/leave_battle.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr int kFirstInitiative = 50;
 
 int PartySize(const Game& game) {
-    return static_cast<int>(game.party.Members().size());
+    return std::clamp(game.party.count, 0, kMaxPartySize);
 }
 
 // Who was still standing before the round, to tell who fell in it.
@@ -78,11 +80,33 @@ Fighter MonsterAt(Game& game, int initiative) {
     return {};
 }
 
+// The initiatives somebody holds as the round begins; acting only ever clears one, so no other
+// step of the count can find anybody.
+std::bitset<kFirstInitiative + 1> InitiativesHeld(Game& game) {
+    std::bitset<kFirstInitiative + 1> held;
+    const auto hold = [&held](int initiative) {
+        if (initiative >= 1 && initiative <= kFirstInitiative)
+            held.set(static_cast<std::size_t>(initiative));
+    };
+    for (int position = 1; position <= PartySize(game); ++position) {
+        if (const Fighter member = PartyFighter(game, position))
+            hold(member->initiative);
+    }
+    for (int group = 1; group < kMonsterGroups; ++group) {
+        for (int slot = 1; slot < kMonsterGroupSlots; ++slot)
+            hold(game.battle.monsterGroups[group][slot].initiative);
+    }
+    return held;
+}
+
 // Everybody acts, highest initiative first; at the same initiative the party goes first unless
 // its member is the less lucky. Returns how the last turn left the battle.
 TurnEnd ActInTurn(Battle& battle) {
     Game& game = battle.game;
+    const std::bitset<kFirstInitiative + 1> held = InitiativesHeld(game);
     for (int initiative = kFirstInitiative; initiative >= 1; --initiative) {
+        if (!held.test(static_cast<std::size_t>(initiative)))
+            continue;
         while (true) {
             const int position = MemberAt(game, initiative);
             const Fighter monster = MonsterAt(game, initiative);
