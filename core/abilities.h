@@ -59,6 +59,72 @@ inline constexpr int kLevitation = 90;
 inline constexpr int kIdentifyMagic = 91;
 inline constexpr int kCompass = 92;
 
+// Battle openings: no back attacks, a chance to strike first, smaller monster groups, monsters
+// weakened by a member's prayers (below 20 piety), and an alignment that meetings never shift.
+inline constexpr int kNoBackAttacks = 15;
+inline constexpr int kFirstStrike = 17;
+inline constexpr int kSmallerGroups = 71;
+inline constexpr int kWeakensMonsters = 72;
+inline constexpr int kSteadfastAlignment = 98;
+
+// Initiative: always acts at the head of the round.
+inline constexpr int kAlwaysFirst = 86;
+
+// The party member's attacks: extra attacks with agility, an attack after stealing, the sure hit
+// of a lucky low roll, hitting while blind, power strikes that nothing reflects or absorbs, the
+// fury of the badly wounded, berserk strength (which also makes its bearer easier to hurt), life
+// drain, fighting unhindered by poison.
+inline constexpr int kExtraAttacks = 55;
+inline constexpr int kAttacksAfterStealing = 6;
+inline constexpr int kLuckyStrike = 33;
+inline constexpr int kBlindFighting = 38;
+inline constexpr int kPowerStrike = 53;
+inline constexpr int kDesperateFury = 57;
+inline constexpr int kBerserk = 96;
+inline constexpr int kLifeDrain = 58;
+inline constexpr int kFightsPoisoned = 63;
+
+// Killing blows: the critical hit of the trained (and of the bare-handed master), a critical hit
+// that pierces the victim's ward against death, and taking the experience of the slain for
+// oneself.
+inline constexpr int kCriticalHits = 13;
+inline constexpr int kPiercingCriticals = 25;
+inline constexpr int kBareHandedKill = 84;
+inline constexpr int kTakesExperience = 88;
+
+// Defence: no extra harm while asleep, a hide that softens blows by the attacker's vitality,
+// catching blows, two wards against decapitation, and reflecting magic that hurts.
+inline constexpr int kLightSleeper = 62;
+inline constexpr int kHardenedHide = 32;
+inline constexpr int kBlocking = 37;
+inline constexpr int kNeckGuard = 16;
+inline constexpr int kNoNeck = 56;
+inline constexpr int kReflectsMagicDamage = 35;
+
+// The party in the monsters' round: drawing the monsters' blows, covering a badly wounded friend,
+// striking back, avenging a fallen friend, coming back from Valhalla.
+inline constexpr int kDrawsAttacks = 99;
+inline constexpr int kCover = 34;
+inline constexpr int kCounterattack = 30;
+inline constexpr int kRevenge = 40;
+inline constexpr int kValhalla = 94;
+
+// The end of a round: waking at once, and waking the whole party.
+inline constexpr int kWakesAtOnce = 64;
+inline constexpr int kWakesParty = 61;
+
+// Victory: one member takes everything, a member who takes no experience, healing and curing the
+// party, recovering strength, rising a level on the spot, finding double gold, finding more items
+// in a chest.
+inline constexpr int kTakesAllRewards = 100;
+inline constexpr int kNoExperience = 65;
+inline constexpr int kHealsAfterBattle = 23;
+inline constexpr int kCuresAfterBattle = 24;
+inline constexpr int kRecoversAfterBattle = 51;
+inline constexpr int kRisesInBattle = 73;
+inline constexpr int kDoubleGold = 82;
+inline constexpr int kMoreTreasure = 93;
+
 }  // namespace zem::Ability
 
 namespace zem {

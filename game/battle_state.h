@@ -50,6 +50,8 @@ struct BattleTotals {
 struct BattleState {
     // Copies of the monster records, rebuilt at every battle start; an empty slot is marked dead.
     std::array<MonsterGroup, kMonsterGroups> monsterGroups{};
+    // The groups the monster list shows, as of its last refresh.
+    std::array<bool, kMonsterGroups> listedGroups{};
     // The party position (1..count) whose command is being entered; count + 1 once everybody has
     // one.
     std::int16_t currentInputMember = 0;
@@ -66,6 +68,14 @@ struct BattleState {
     // Per monster group 1..4; group 0 is unused.
     std::array<LingeringEffects, kMonsterGroups> monsterLingering{};
     BattleTotals totals;
+    // Rounds resolved since the battle started; the victory's experience depends on it.
+    std::int16_t round = 0;
+    // The party position whose turn came last in the round (0 before the first): the one a
+    // monster's death is credited to when no blow of its own killed it.
+    std::int16_t currentActor = 0;
+    // The chest the monsters left: its level (1..35) and its record in the treasure table.
+    std::int16_t chestLevel = 0;
+    std::int16_t chestRecord = 0;
 };
 
 }  // namespace zem

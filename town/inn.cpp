@@ -187,21 +187,6 @@ void CountBirthdays(Game& game, Character& guest) {
     guest.daysSinceBirthday = static_cast<std::int16_t>(guest.daysSinceBirthday % kDaysPerYear);
 }
 
-// Tells the guest how far the next level is, or raises it by one level however much experience it
-// has gathered.
-void CheckLevel(Game& game, Character& guest) {
-    const double experience = std::isfinite(guest.experience) ? guest.experience : 0.0;
-    const double remaining =
-        static_cast<double>(ExperienceForLevel(guest.level, guest.classBit, guest.race)) -
-        experience;
-    if (remaining >= 1) {
-        game.ui.Notice(kInnkeeper, "次のＬＶまであと" + FullWidthNumber(std::llround(remaining)) +
-                                       "ポイントです");
-    } else {
-        RiseLevel(game, guest);
-    }
-}
-
 // Hit points need no capping here: healing never goes past the maximum and a new level raises the
 // maximum along with them.
 void RefillSpellPoints(Character& guest) {
@@ -232,6 +217,19 @@ InnStay AfterNight(Game& game, Character& guest, bool paidRoom) {
 }
 
 }  // namespace
+
+void CheckLevel(Game& game, Character& guest) {
+    const double experience = std::isfinite(guest.experience) ? guest.experience : 0.0;
+    const double remaining =
+        static_cast<double>(ExperienceForLevel(guest.level, guest.classBit, guest.race)) -
+        experience;
+    if (remaining >= 1) {
+        game.ui.Notice(kInnkeeper, "次のＬＶまであと" + FullWidthNumber(std::llround(remaining)) +
+                                       "ポイントです");
+    } else {
+        RiseLevel(game, guest);
+    }
+}
 
 const std::array<InnRoom, kInnRooms>& InnRooms() {
     return kRooms;

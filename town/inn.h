@@ -39,6 +39,10 @@ enum class InnStay {
     kPartyGone,  // the guest is gone and the party with it: the inn closes
 };
 
+// The inn's level check: tells the guest how far the next level is, or raises it by one level
+// however much experience it has gathered.
+void CheckLevel(Game& game, Character& guest);
+
 // The guest in roster slot `rosterSlot` takes room `room` (1..5): asks the weeks for a paid room,
 // charges, heals, then the night's events, the birthday, the level check (rising at most one
 // level), full spell points, the party rebuilt and the game saved. A guest who dies or vanishes in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -40,5 +41,21 @@ int MapFloor(const std::filesystem::path& file, int floor, const std::filesystem
 // its backup. Any error in the source stops it and nothing is written.
 int MakeSave(const std::filesystem::path& source, const std::filesystem::path& output,
              std::ostream& out, std::ostream& err);
+
+// What `simulate` fights.
+struct SimulateOptions {
+    std::filesystem::path save;
+    std::filesystem::path database;  // empty: ZEM2.DAT beside the save
+    int row = 0;
+    int count = 0;
+    std::uint64_t seed = 0;
+    bool json = false;
+};
+
+// Fights encounter row `row` `count` times with the party of the save (its party in town, else
+// its party of the lowest number), headless, every member repeating its last command, and prints
+// the win rate, the average rounds, the average damage taken and the experience per battle, as
+// text or as one JSON object. The same seed prints the same.
+int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace zem

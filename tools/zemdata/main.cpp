@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,13 @@ constexpr const char* kUsage =
     "  make-save SOURCE -o OUT_DIR        write the save a save source (TOML) describes as\n"
     "                                     OUT_DIR/ZEM1.DAT; a save already there is kept as\n"
     "                                     ZEM1.DAT.bak\n"
+    "  simulate --save FILE --row N --count K --seed S [--json] [--db ZEM2.DAT]\n"
+    "                                     fight encounter row N K times with the party of the\n"
+    "                                     save (its party in town, else its first party), every\n"
+    "                                     member repeating its command; print the win rate, the\n"
+    "                                     average rounds and damage taken and the experience per\n"
+    "                                     battle, or one JSON object; the database is ZEM2.DAT\n"
+    "                                     beside the save unless --db names one\n"
     "  --help                             show this text\n";
 
 // The words after the command: plain arguments, options with a value, and flags.
@@ -45,6 +53,7 @@ struct Arguments {
     std::vector<std::string> plain;
     std::map<std::string, std::string> values;
     bool strict = false;
+    bool json = false;
     std::string wrong;  // what was not understood
 };
 
@@ -54,7 +63,10 @@ Arguments ParseArguments(int argc, char** argv) {
         const std::string word = argv[i];
         if (word == "--strict") {
             arguments.strict = true;
-        } else if (word == "-o" || word == "--table" || word == "--png") {
+        } else if (word == "--json") {
+            arguments.json = true;
+        } else if (word == "-o" || word == "--table" || word == "--png" || word == "--save" ||
+                   word == "--row" || word == "--count" || word == "--seed" || word == "--db") {
             if (i + 1 == argc)
                 arguments.wrong = word + " needs a value";
             else
@@ -75,7 +87,8 @@ int Usage(const std::string& problem) {
 
 // Whether the command got exactly its plain arguments and no option it does not take.
 std::string Mismatch(const Arguments& arguments, std::size_t plainCount,
-                     std::initializer_list<std::string_view> options, bool takesStrict) {
+                     std::initializer_list<std::string_view> options, bool takesStrict,
+                     bool takesJson = false) {
     if (!arguments.wrong.empty())
         return arguments.wrong;
     if (arguments.plain.size() != plainCount)
@@ -86,7 +99,52 @@ std::string Mismatch(const Arguments& arguments, std::size_t plainCount,
     }
     if (arguments.strict && !takesStrict)
         return "this command takes no --strict";
+    if (arguments.json && !takesJson)
+        return "this command takes no --json";
     return {};
+}
+
+// A whole number within [lowest, highest], written in full.
+template <typename Number>
+std::optional<Number> WholeNumber(std::string_view text, Number lowest, Number highest) {
+    Number value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < lowest ||
+        value > highest)
+        return std::nullopt;
+    return value;
+}
+
+// The options of `simulate`, or what is wrong with them.
+std::optional<zem::SimulateOptions> SimulateOptionsOf(const Arguments& arguments,
+                                                      std::string& problem) {
+    for (const char* needed : {"--save", "--row", "--count", "--seed"}) {
+        if (!arguments.values.contains(needed)) {
+            problem = std::string("simulate needs ") + needed;
+            return std::nullopt;
+        }
+    }
+    zem::SimulateOptions options;
+    options.save = arguments.values.at("--save");
+    if (const auto db = arguments.values.find("--db"); db != arguments.values.end())
+        options.database = db->second;
+    options.json = arguments.json;
+    const auto row = WholeNumber(arguments.values.at("--row"), 1, 1062);
+    const auto count = WholeNumber(arguments.values.at("--count"), 1, 100'000'000);
+    const auto seed = WholeNumber<std::uint64_t>(arguments.values.at("--seed"), 0,
+                                                 std::numeric_limits<std::uint64_t>::max());
+    if (!row)
+        problem = "--row is an encounter row 1..1062";
+    else if (!count)
+        problem = "--count is a number of battles, 1 or more";
+    else if (!seed)
+        problem = "--seed is a whole number, 0 or more";
+    if (!problem.empty())
+        return std::nullopt;
+    options.row = *row;
+    options.count = *count;
+    options.seed = *seed;
+    return options;
 }
 
 // A floor of the maze planes, 0..21.
@@ -161,6 +219,17 @@ int main(int argc, char** argv) {
         if (!arguments.values.contains("-o"))
             return Usage("make-save needs -o OUT_DIR");
         return zem::MakeSave(arguments.plain[0], arguments.values.at("-o"), std::cout, std::cerr);
+    }
+    if (command == "simulate") {
+        if (const std::string problem = Mismatch(
+                arguments, 0, {"--save", "--row", "--count", "--seed", "--db"}, false, true);
+            !problem.empty())
+            return Usage(problem);
+        std::string problem;
+        const auto options = SimulateOptionsOf(arguments, problem);
+        if (!options)
+            return Usage(problem);
+        return zem::Simulate(*options, std::cout, std::cerr);
     }
     return Usage("unknown command " + command);
 }

@@ -1,0 +1,147 @@
+#include "battle/monster_turn.h"
+
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/battle_spells.h"
+#include "battle/monster_targets.h"
+#include "battle/physical_attack.h"
+#include "battle/special_attacks.h"
+#include "core/abilities.h"
+
+namespace zem {
+namespace {
+
+// Action codes of a monster's action table.
+constexpr int kPhysicalAttack = 1;
+constexpr int kFirstMageSpell = 2;  // codes 2..10: mage spells of level 1..9
+constexpr int kFirstPriestSpell = 11;
+constexpr int kFirstThirdSchoolSpell = 20;
+constexpr int kFirstSpecialAttack = 29;
+constexpr int kLastSpecialAttack = 141;
+constexpr int kSpellLevels = 9;
+
+// The kind of creature that may come back from Valhalla.
+constexpr std::int16_t kMayReturn = 2;
+
+// A group of the monster list, each as likely; 0 when the list is empty.
+int RandomListedGroup(Game& game) {
+    std::vector<int> listed;
+    for (int group = 1; group < kMonsterGroups; ++group) {
+        if (game.battle.listedGroups[group])
+            listed.push_back(group);
+    }
+    if (listed.empty())
+        return 0;
+    return listed[static_cast<std::size_t>(game.random.Dice(1, static_cast<int>(listed.size()), 0) -
+                                           1)];
+}
+
+// A friend steps in front of a target left with less than an eighth of its hit points.
+Fighter Cover(Battle& battle, const Fighter& target) {
+    if (target->hp >= target->maxHp / 8)
+        return target;
+    Game& game = battle.game;
+    for (int position = 1; position <= static_cast<int>(game.party.Members().size()); ++position) {
+        const Fighter friendly = PartyFighter(game, position);
+        if (!friendly || friendly == target || !HasAbility(*friendly, Ability::kCover) ||
+            !CanAct(*friendly))
+            continue;
+        if (game.random.Dice(1, friendly->stats[Stat::kAgility], 0) > 12) {
+            battle.Say(friendly->name + "は\n" + target->name + "をかばった");
+            return friendly;
+        }
+    }
+    return target;
+}
+
+bool ReturnsFromValhalla(Battle& battle, Character& fallen) {
+    Random& random = battle.game.random;
+    if (!HasAbility(fallen, Ability::kValhalla) || fallen.sex != kMayReturn ||
+        random.Dice(1, fallen.stats[Stat::kVitality], 0) >= random.Dice(1, 10, 0))
+        return false;
+    battle.Say(fallen.name + "は\nヴァルハラから帰還した！");
+    fallen.conditions = 0;
+    fallen.hp = 1;
+    return true;
+}
+
+void Avenge(Battle& battle, const Fighter& monster) {
+    Game& game = battle.game;
+    for (int position = 1; position <= static_cast<int>(game.party.Members().size()); ++position) {
+        const Fighter avenger = PartyFighter(game, position);
+        if (avenger && HasAbility(*avenger, Ability::kRevenge) && CanAct(*avenger)) {
+            battle.Say(avenger->name + "はあだ討ちにでた");
+            PhysicalAttack(battle, avenger, monster, MainHandWeapon(battle, *avenger));
+            return;
+        }
+    }
+}
+
+void StrikeBack(Battle& battle, const Fighter& target, const Fighter& monster) {
+    if (!HasAbility(*target, Ability::kCounterattack) || !CanAct(*target) || !CanAct(*monster) ||
+        battle.game.random.Dice(1, target->stats[Stat::kAgility], 0) <= 10)
+        return;
+    battle.Say(target->name + "は反撃にでた");
+    PhysicalAttack(battle, target, monster, MainHandWeapon(battle, *target));
+}
+
+void Act(Battle& battle, const Fighter& monster, int code) {
+    if (code == kPhysicalAttack) {
+        MonsterPhysicalAttack(battle, monster);
+    } else if (code >= kFirstMageSpell && code < kFirstMageSpell + kSpellLevels) {
+        battle.spells.CastMonsterSpell(battle, monster, 0, code - kFirstMageSpell + 1);
+    } else if (code >= kFirstPriestSpell && code < kFirstPriestSpell + kSpellLevels) {
+        battle.spells.CastMonsterSpell(battle, monster, 1, code - kFirstPriestSpell + 1);
+    } else if (code >= kFirstThirdSchoolSpell && code < kFirstThirdSchoolSpell + kSpellLevels) {
+        battle.spells.CastMonsterSpell(battle, monster, 2, code - kFirstThirdSchoolSpell + 1);
+    } else if (code >= kFirstSpecialAttack && code <= kLastSpecialAttack) {
+        MonsterSpecialAttack(battle, monster, code);
+    } else if (code != 0) {
+        battle.warnings.Warn(monster->name + " has action " + std::to_string(code) +
+                             " in its action table, which is no action; it does nothing");
+    }
+}
+
+}  // namespace
+
+void MonsterPhysicalAttack(Battle& battle, const Fighter& monster) {
+    Game& game = battle.game;
+    if (Has(*monster, Condition::kConfused | Condition::kCharmed)) {
+        const int group = RandomListedGroup(game);
+        const Fighter target = MonsterFighter(game, group, FirstLivingMonster(game.battle, group));
+        if (target)
+            PhysicalAttack(battle, monster, target, 0);
+        return;
+    }
+    const Fighter chosen = ChooseMonsterTarget(battle, *monster);
+    if (!chosen)
+        return;
+    const Fighter target = Cover(battle, chosen);
+    PhysicalAttack(battle, monster, target, 0);
+    const bool targetFell = IsDead(*target) && !ReturnsFromValhalla(battle, *target);
+    // Nobody avenges a friend on, or strikes back at, a monster its own blow has already killed.
+    if (IsDead(*monster))
+        return;
+    if (targetFell)
+        Avenge(battle, monster);
+    else if (!IsDead(*target))
+        StrikeBack(battle, target, monster);
+}
+
+void TakeMonsterTurn(Battle& battle, const Fighter& monster) {
+    Character& self = *monster;
+    Act(battle, monster, self.actionTable[battle.game.random.Dice(1, 20, 0)]);
+    // Nothing more for a monster that fell in its own turn.
+    if (!IsDead(self)) {
+        if (self.hp <= self.maxHp)
+            self.hp += self.regeneration;
+        if (Has(self, Condition::kHiding) && battle.game.random.Dice(1, 4, 0) == 1) {
+            self.conditions &= ~Condition::kHiding;
+            battle.Say(self.name + "は\n\nあらわれた");
+        }
+    }
+    self.initiative = 0;
+}
+
+}  // namespace zem
