@@ -1,31 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "battle/fighters.h"
+#include "battle/problem_sink.h"
+#include "game/game.h"
 
 namespace zem {
 
-// The monster number a party member's double carries: past the monster table, so that killing it
-// counts in no tally.
-inline constexpr std::int32_t kDoubleMonsterNumber = kMonsterCount;
+// The monster-death rule. A killed monster's experience, gold and level go to the battle's
+// totals, the kill tally of its kind and its killer's count of kills grow by one, and it stays
+// exactly dead with no hit points. `killer` is nullptr when nobody earns the kill.
+void CreditMonsterDeath(Game& game, Character& monster, Character* killer, ProblemSink& problems);
 
-// A monster has just fallen: what it was worth goes into the battle's totals, the save's kill
-// tally of its kind grows, and `killer` (none for a storm) marks one more kill. It is left with
-// no hit points and no condition but dead.
-void CountMonsterDeath(Battle& battle, Character& monster, Character* killer);
+// The same for a monster that something other than damage kills; returns "<name>は\n死んだ・・・".
+std::string KillMonster(Game& game, Character& monster, Character* killer, ProblemSink& problems);
 
-// A living monster dies and is counted. Returns the text "<name>は\n死んだ・・・"; a monster
-// already dead stays as it is, counted once, and says nothing.
-std::string KillMonster(Battle& battle, Character& monster, Character* killer);
-
-// `victim` loses `amount` hit points by the ordinary damage rule; a monster that falls dies by
-// KillMonster, credited to `source`. Returns the damage text (and the death's).
-std::string Harm(Battle& battle, const Fighter& victim, std::int32_t amount, const Fighter& source);
-
-// A member or a monster dies outright (a beheading, a fatal effect): the monster by KillMonster,
-// the member by the character rules. Returns the death's text.
-std::string Slay(Battle& battle, const Fighter& victim, const Fighter& killer);
+// Damage in battle: the damage rule of every character, and for a monster that falls the
+// monster-death rule with `attacker` as its killer. Returns the damage text.
+std::string DealDamage(Game& game, Character& victim, std::int32_t amount, Character* attacker,
+                       ProblemSink& problems);
 
 }  // namespace zem
