@@ -53,8 +53,8 @@ std::int32_t RollHitPoints(Battle& battle, const Character& monster) {
             hp = RoundHalfToEven(hp * (piety + 80) / 100.0);
     }
     if (hp < 1) {
-        battle.warnings.Warn(monster.name + " rolled " + std::to_string(hp) +
-                             " hit points; it starts with 1");
+        battle.problems.Report(monster.name + " rolled " + std::to_string(hp) +
+                               " hit points; it starts with 1");
         hp = 1;
     }
     return hp;
@@ -68,9 +68,9 @@ int RaiseGroup(Battle& battle, int row, int group) {
         return 0;
     const Character* monster = game.database.monsters.Find(number);
     if (monster == nullptr) {
-        battle.warnings.Warn("encounter row " + std::to_string(row) + " names monster " +
-                             std::to_string(number) + ", outside the monster table; group " +
-                             std::to_string(group) + " stays empty");
+        battle.problems.Report("encounter row " + std::to_string(row) + " names monster " +
+                               std::to_string(number) + ", outside the monster table; group " +
+                               std::to_string(group) + " stays empty");
         return 0;
     }
     std::int32_t bonus = monster->groupDice[2];
@@ -79,10 +79,10 @@ int RaiseGroup(Battle& battle, int row, int group) {
     int size =
         RollDataDice(battle, monster->groupDice[0], monster->groupDice[1], bonus, monster->name);
     if (size > kMostMonsters || size < 1) {
-        battle.warnings.Warn("a group of " + monster->name + " (monster " + std::to_string(number) +
-                             ") rolled " + std::to_string(size) + " monsters; a group holds 1.." +
-                             std::to_string(kMostMonsters) +
-                             (size < 1 ? ", so it stays empty" : ", so 9 come"));
+        battle.problems.Report("a group of " + monster->name + " (monster " +
+                               std::to_string(number) + ") rolled " + std::to_string(size) +
+                               " monsters; a group holds 1.." + std::to_string(kMostMonsters) +
+                               (size < 1 ? ", so it stays empty" : ", so 9 come"));
         if (size < 1)
             return 0;
         size = kMostMonsters;
@@ -192,8 +192,8 @@ BattleStart StartBattle(Battle& battle, int row) {
         if (row == 0 && (row = RandomRow(game)) == 0)
             return start;
         if (row < 1 || row >= decltype(game.database.encounters)::kRows) {
-            battle.warnings.Warn("encounter row " + std::to_string(row) +
-                                 " is outside the encounter table; no battle");
+            battle.problems.Report("encounter row " + std::to_string(row) +
+                                   " is outside the encounter table; no battle");
             return start;
         }
     }
@@ -208,8 +208,8 @@ BattleStart StartBattle(Battle& battle, int row) {
         start.groupSizes.push_back(size);
     }
     if (start.groupSizes.empty()) {
-        battle.warnings.Warn("encounter row " + std::to_string(row) +
-                             " names no monster; no battle");
+        battle.problems.Report("encounter row " + std::to_string(row) +
+                               " names no monster; no battle");
         ResetBattle(game.battle);
         return start;
     }

@@ -5,7 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_setup.h"
-#include "battle/battle_spells.h"
+#include "battle/data_warnings.h"
 #include "battle/party_commands.h"
 #include "battle/round.h"
 
@@ -37,7 +37,7 @@ class Arena {
                    members.begin() + std::min<std::size_t>(members.size(), kMaxPartySize)),
           game_(ui_, music_, seed),
           warnings_(problems),
-          battle_{game_, spells_, warnings_} {
+          battle_{game_, warnings_} {
         game_.database = database;
         const int floor = database.encounters.ValueOr0(row, EncounterColumn::kFloor);
         game_.maze.currentFloor = static_cast<std::int16_t>(std::clamp(floor, 1, 21));
@@ -107,7 +107,6 @@ class Arena {
     SilentMusic music_;
     Game game_;
     DataWarnings warnings_;
-    NoBattleSpells spells_;
     Battle battle_;
 };
 

@@ -2,9 +2,9 @@
 
 namespace zem {
 
-void DataWarnings::Warn(const std::string& text) {
-    if (told_.insert(text).second)
-        out_ << "battle: " << text << '\n';
+void DataWarnings::Report(std::string_view problem) {
+    if (told_.emplace(problem).second)
+        out_ << "battle: " << problem << '\n';
 }
 
 }  // namespace zem

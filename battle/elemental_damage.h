@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/problem_sink.h"
-#include "game/game.h"
+#include "battle/fighters.h"
 
 namespace zem {
 
@@ -18,14 +17,15 @@ struct ElementalHit {
     bool noReflect = false;   // a reflection counts as resisted
 };
 
-// The elemental-damage rule. A target out of the fight or hiding is spared. The damage is scaled
-// by the target's multipliers and rolled against its resistances; magic may be turned back by
-// ability 35 (for index 2) or by a magic reflection, which is used up. A hit that lands takes hit
-// points (a monster that falls dies by the monster-death rule) and may bring the follow-up
-// effect, at 100 % with the luck check; a reflection hurts `source` instead; an absorbed hit heals
-// the target. Returns the messages shown, each opening with `sourceText` and a line break.
-std::vector<std::string> ElementalDamage(Game& game, const std::string& sourceText,
-                                         const ElementalHit& hit, Character& source,
-                                         Character& target, ProblemSink& problems);
+// The elemental-damage rule. A target gone or hiding is spared. The damage is scaled by the
+// target's multipliers and rolled against its resistances; magic is turned back by ability 35
+// (for index 2), and any hit by a magic reflection, which is used up. A hit that lands takes hit
+// points (a monster that falls dies by the monster-death rule) and may bring the follow-up effect,
+// at 100 % with the luck check; a reflection hurts `source` instead (when there is one); an
+// absorbed hit heals the target. Returns the messages shown, each opening with `sourceText` and a
+// line break.
+std::vector<std::string> ElementalDamage(Battle& battle, const std::string& sourceText,
+                                         const ElementalHit& hit, const Fighter& source,
+                                         const Fighter& target);
 
 }  // namespace zem

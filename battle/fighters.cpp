@@ -28,8 +28,8 @@ int HeldItem(Battle& battle, const Character& member, int position, Accept accep
             continue;
         const ItemDef* definition = battle.game.database.items.Find(item);
         if (definition == nullptr) {
-            battle.warnings.Warn(member.name + " holds item " + std::to_string(item) +
-                                 ", which is outside the item table; it fights without it");
+            battle.problems.Report(member.name + " holds item " + std::to_string(item) +
+                                   ", which is outside the item table; it fights without it");
             continue;
         }
         if (accept(*definition))
@@ -75,6 +75,26 @@ bool AnyMonsterAlive(const BattleState& battle) {
     return false;
 }
 
+std::vector<Fighter> LivingFighters(Game& game, int group) {
+    std::vector<Fighter> living;
+    if (group < 1 || group >= kMonsterGroups)
+        return living;
+    for (int slot = 1; slot < kMonsterGroupSlots; ++slot) {
+        if (!IsDead(game.battle.monsterGroups[group][slot]))
+            living.push_back(MonsterFighter(game, group, slot));
+    }
+    return living;
+}
+
+std::vector<Fighter> PartyFighters(Game& game) {
+    std::vector<Fighter> members;
+    for (int position = 1; position <= static_cast<int>(game.party.Members().size()); ++position) {
+        if (const Fighter member = PartyFighter(game, position))
+            members.push_back(member);
+    }
+    return members;
+}
+
 Fighter RandomPartyMember(Game& game) {
     const int count = static_cast<int>(game.party.Members().size());
     if (count < 1)
@@ -112,11 +132,11 @@ int OffHandWeapon(Battle& battle, const Character& member) {
 std::int32_t RollDataDice(Battle& battle, std::int64_t count, std::int64_t sides,
                           std::int64_t bonus, const std::string& whose) {
     if (count < 0 || count > kMostDice || (count > 0 && sides < 1) || sides > kMostSides) {
-        battle.warnings.Warn("the dice of " + whose + " (" + std::to_string(count) + ", " +
-                             std::to_string(sides) + ", " + std::to_string(bonus) +
-                             ") cannot be rolled as they are; a count is kept within 0.." +
-                             std::to_string(kMostDice) + " and a die has 1.." +
-                             std::to_string(kMostSides) + " sides");
+        battle.problems.Report("the dice of " + whose + " (" + std::to_string(count) + ", " +
+                               std::to_string(sides) + ", " + std::to_string(bonus) +
+                               ") cannot be rolled as they are; a count is kept within 0.." +
+                               std::to_string(kMostDice) + " and a die has 1.." +
+                               std::to_string(kMostSides) + " sides");
         count = std::clamp<std::int64_t>(count, 0, kMostDice);
         sides = std::clamp<std::int64_t>(sides, 1, kMostSides);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/party_rules.h"
@@ -50,6 +51,9 @@ inline bool IsDead(const Character& c) {
 inline bool IsGone(const Character& c) {
     return (c.conditions & kGone) != 0;
 }
+inline bool IsOutOfSight(const Character& c) {
+    return (c.conditions & kOutOfSight) != 0;
+}
 // Paralysed, carrot, stoned, dead, ashes or lost: no help to the party until cured.
 inline bool IsDown(const Character& c) {
     return (c.conditions & kOutOfActionConditions) != 0;
@@ -67,6 +71,10 @@ inline bool HoldsMonster(const Character& slot) {
 int FirstLivingMonster(const BattleState& battle, int group);
 // Whether any monster of groups 1..4 is still alive.
 bool AnyMonsterAlive(const BattleState& battle);
+// The monsters of group 1..4 that are not dead, lowest slot first; none for another group.
+std::vector<Fighter> LivingFighters(Game& game, int group);
+// Every party member in marching order.
+std::vector<Fighter> PartyFighters(Game& game);
 
 // Draws a party member, each as likely: any member; an able one (not gone or hidden, at most 51
 // draws); an able one of the front row (positions 1..3). None when the draws found nobody.

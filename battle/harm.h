@@ -1,23 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "battle/problem_sink.h"
-#include "game/game.h"
+#include "battle/fighters.h"
+
+// Hit points lost and regained in battle, and the deaths they bring.
 
 namespace zem {
 
-// The monster-death rule. A killed monster's experience, gold and level go to the battle's
-// totals, the kill tally of its kind and its killer's count of kills grow by one, and it stays
-// exactly dead with no hit points. `killer` is nullptr when nobody earns the kill.
-void CreditMonsterDeath(Game& game, Character& monster, Character* killer, ProblemSink& problems);
+// The monster number a party member's double carries: past the monster table, so that killing it
+// counts in no tally.
+inline constexpr std::int32_t kDoubleMonsterNumber = kMonsterCount;
 
-// The same for a monster that something other than damage kills; returns "<name>は\n死んだ・・・".
-std::string KillMonster(Game& game, Character& monster, Character* killer, ProblemSink& problems);
+// The monster-death rule for a monster that has just fallen: what it was worth goes into the
+// battle's totals, the save's kill tally of its kind grows, and `killer` (nullptr when nobody
+// earns the kill) marks one more kill. It is left with no hit points and no condition but dead.
+void CountMonsterDeath(Battle& battle, Character& monster, Character* killer);
 
-// Damage in battle: the damage rule of every character, and for a monster that falls the
-// monster-death rule with `attacker` as its killer. Returns the damage text.
-std::string DealDamage(Game& game, Character& victim, std::int32_t amount, Character* attacker,
-                       ProblemSink& problems);
+// A living monster dies and is counted. Returns "<name>は\n死んだ・・・"; a monster already dead
+// stays as it is, counted once, and says nothing.
+std::string KillMonster(Battle& battle, Character& monster, Character* killer);
+
+// `victim` loses `amount` hit points by the ordinary damage rule; a monster that falls dies by the
+// monster-death rule, credited to `source` (none for nobody). Returns the damage text (with the
+// death's).
+std::string DealDamage(Battle& battle, const Fighter& victim, std::int32_t amount,
+                       const Fighter& source);
+
+// A member or a monster dies outright (a fatal effect): the monster by KillMonster, the member by
+// the character rules. Returns the death's text.
+std::string Slay(Battle& battle, const Fighter& victim, const Fighter& killer);
+
+// `character` regains `amount` hit points up to its maximum; one already at or above it (a
+// monster that regenerated past it) keeps what it has.
+void Restore(Character& character, std::int32_t amount);
 
 }  // namespace zem

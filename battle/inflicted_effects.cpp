@@ -1,7 +1,7 @@
 #include "battle/inflicted_effects.h"
 
-#include "battle/combatant.h"
-#include "battle/monster_death.h"
+#include "battle/battle.h"
+#include "battle/harm.h"
 #include "core/character_rules.h"
 
 namespace zem {
@@ -21,38 +21,42 @@ bool Resists(Game& game, const Character& target, const Affliction& affliction) 
     if (ResistRoll(target.resistances[affliction.effect], second, game.random) !=
         Resistance::kNotResisted)
         return true;
-    return (target.conditions & Condition::kProtectedFromConditions) != 0;
+    return Has(target, Condition::kProtectedFromConditions);
 }
 
-std::string Befall(Game& game, Character& target, int effect, Character* source,
-                   ProblemSink& problems) {
-    if (effect != Resist::kCritical)
-        return target.name + AddCondition(target.conditions, ConditionForEffect(effect));
-    if (IsMonster(game, target))
-        return KillMonster(game, target, source, problems);
-    return Kill(target, true);
+std::string Befall(Battle& battle, const Fighter& target, int effect, const Fighter& source) {
+    if (effect == Resist::kCritical)
+        return Slay(battle, target, source);
+    const std::int32_t condition = ConditionForEffect(effect);
+    std::string message = target->name + AddCondition(target->conditions, condition);
+    // A monster in ashes or lost is gone from the fight for good; left standing, it could never
+    // be struck down and the battle could never be won.
+    if (target.IsMonster() && (condition & (Condition::kAshes | Condition::kLost)) != 0)
+        message += "\n" + KillMonster(battle, *target, source.record);
+    return message;
 }
 
 }  // namespace
 
-std::string InflictEffect(Game& game, const std::string& sourceText, Character& target,
-                          const Affliction& affliction, Character* source, ProblemSink& problems) {
+std::string InflictEffect(Battle& battle, const std::string& sourceText, const Fighter& source,
+                          const Fighter& target, const Affliction& affliction) {
     if (ConditionForEffect(affliction.effect) == 0) {
-        problems.Report("effect " + std::to_string(affliction.effect) +
-                        " inflicts nothing; effects are 15..27 and 29, 31, 32, 33");
+        battle.problems.Report("effect " + std::to_string(affliction.effect) +
+                               " inflicts nothing; effects are 15..27 and 29, 31, 32, 33");
         return {};
     }
     Affliction checked = affliction;
     if (checked.secondIndex != 0 && !IsResistanceIndex(checked.secondIndex)) {
-        problems.Report("resistance index " + std::to_string(checked.secondIndex) +
-                        " is outside 1..33; only the effect's own resistance counts");
+        battle.problems.Report("resistance index " + std::to_string(checked.secondIndex) +
+                               " is outside 1..33; only the effect's own resistance counts");
         checked.secondIndex = 0;
     }
-    if (IsUnreachable(target) || game.random.Dice(1, 100, 0) >= checked.chance)
+    if (IsOutOfSight(*target) || checked.chance <= 0 ||
+        battle.game.random.Dice(1, 100, 0) >= checked.chance)
         return {};
-    if (Resists(game, target, checked))
-        return sourceText + "\n" + target.name + "は\n抵抗した";
-    return sourceText + "\n" + Befall(game, target, checked.effect, source, problems);
+    if (Resists(battle.game, *target, checked))
+        return sourceText + "\n" + target->name + "は\n抵抗した";
+    return sourceText + "\n" + Befall(battle, target, checked.effect, source);
 }
 
 }  // namespace zem

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "battle/problem_sink.h"
-#include "game/game.h"
+#include "battle/fighters.h"
 
 namespace zem {
 
@@ -15,11 +14,13 @@ struct Affliction {
     int secondIndex = 0;     // a further resistance that may stop it, 0 for none
 };
 
-// The inflict-effect rule. Nothing happens to a target that is out of the fight or hiding, nor when
-// the chance fails; otherwise the target resists (by luck, by its resistances, or by its status
-// protection) or takes the effect. Returns the message shown: `sourceText`, a line break and what
-// befell the target; "" when nothing happened. `source` is credited with a monster it kills.
-std::string InflictEffect(Game& game, const std::string& sourceText, Character& target,
-                          const Affliction& affliction, Character* source, ProblemSink& problems);
+// The inflict-effect rule. Nothing happens to a target that is gone or hiding, nor when the chance
+// fails (a chance of 0 or less fails without a die); otherwise the target resists (by luck, by its
+// resistances, or by its status protection) or takes the effect. Death (effect 31) kills by the
+// monster-death rule or the character rules, and a monster turned to ashes or lost dies as well,
+// credited to `source`. Returns the message shown: `sourceText`, a line break and what befell the
+// target; "" when nothing happened.
+std::string InflictEffect(Battle& battle, const std::string& sourceText, const Fighter& source,
+                          const Fighter& target, const Affliction& affliction);
 
 }  // namespace zem

@@ -51,7 +51,8 @@ void LeaveBattle(Game& game) {
     BattleState& battle = game.battle;
     battle.partyLingering = {};
     battle.monsterLingering = {};
-    battle.shields = {};
+    battle.partyShields = {};
+    battle.monsterShields = {};
     battle.partyFirstStrike = false;
     SaveGame(game);
 }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "battle/battle.h"
-#include "battle/battle_spells.h"
 #include "battle/monster_targets.h"
 #include "battle/physical_attack.h"
 #include "battle/special_attacks.h"
+#include "battle/spell_monster_casting.h"
 #include "core/abilities.h"
 
 namespace zem {
@@ -14,12 +14,12 @@ namespace {
 
 // Action codes of a monster's action table.
 constexpr int kPhysicalAttack = 1;
-constexpr int kFirstMageSpell = 2;  // codes 2..10: mage spells of level 1..9
-constexpr int kFirstPriestSpell = 11;
-constexpr int kFirstThirdSchoolSpell = 20;
+// Codes 2..10 are mage spells of level 1..9, 11..19 priest spells, 20..28 the third school's.
+constexpr int kFirstSpell = 2;
+constexpr int kLastSpell = 28;
 constexpr int kFirstSpecialAttack = 29;
 constexpr int kLastSpecialAttack = 141;
-constexpr int kSpellLevels = 9;
+constexpr int kLevelsPerSchool = 9;
 
 // The kind of creature that may come back from Valhalla.
 constexpr std::int16_t kMayReturn = 2;
@@ -72,7 +72,7 @@ void Avenge(Battle& battle, const Fighter& monster) {
         const Fighter avenger = PartyFighter(game, position);
         if (avenger && HasAbility(*avenger, Ability::kRevenge) && CanAct(*avenger)) {
             battle.Say(avenger->name + "はあだ討ちにでた");
-            PhysicalAttack(battle, avenger, monster, MainHandWeapon(battle, *avenger));
+            battle.Say(PhysicalAttack(battle, avenger, monster, MainHandWeapon(battle, *avenger)));
             return;
         }
     }
@@ -83,23 +83,26 @@ void StrikeBack(Battle& battle, const Fighter& target, const Fighter& monster) {
         battle.game.random.Dice(1, target->stats[Stat::kAgility], 0) <= 10)
         return;
     battle.Say(target->name + "は反撃にでた");
-    PhysicalAttack(battle, target, monster, MainHandWeapon(battle, *target));
+    battle.Say(PhysicalAttack(battle, target, monster, MainHandWeapon(battle, *target)));
+}
+
+// Codes 2..28: a spell of school (code - 2) / 9 and level (code - 2) % 9 + 1.
+void CastSpell(Battle& battle, const Fighter& monster, int code) {
+    const int school = (code - kFirstSpell) / kLevelsPerSchool;
+    const int level = (code - kFirstSpell) % kLevelsPerSchool + 1;
+    battle.Say(CastMonsterSpell(battle, monster, school, level).texts);
 }
 
 void Act(Battle& battle, const Fighter& monster, int code) {
     if (code == kPhysicalAttack) {
         MonsterPhysicalAttack(battle, monster);
-    } else if (code >= kFirstMageSpell && code < kFirstMageSpell + kSpellLevels) {
-        battle.spells.CastMonsterSpell(battle, monster, 0, code - kFirstMageSpell + 1);
-    } else if (code >= kFirstPriestSpell && code < kFirstPriestSpell + kSpellLevels) {
-        battle.spells.CastMonsterSpell(battle, monster, 1, code - kFirstPriestSpell + 1);
-    } else if (code >= kFirstThirdSchoolSpell && code < kFirstThirdSchoolSpell + kSpellLevels) {
-        battle.spells.CastMonsterSpell(battle, monster, 2, code - kFirstThirdSchoolSpell + 1);
+    } else if (code >= kFirstSpell && code <= kLastSpell) {
+        CastSpell(battle, monster, code);
     } else if (code >= kFirstSpecialAttack && code <= kLastSpecialAttack) {
         MonsterSpecialAttack(battle, monster, code);
     } else if (code != 0) {
-        battle.warnings.Warn(monster->name + " has action " + std::to_string(code) +
-                             " in its action table, which is no action; it does nothing");
+        battle.problems.Report(monster->name + " has action " + std::to_string(code) +
+                               " in its action table, which is no action; it does nothing");
     }
 }
 
@@ -111,14 +114,14 @@ void MonsterPhysicalAttack(Battle& battle, const Fighter& monster) {
         const int group = RandomListedGroup(game);
         const Fighter target = MonsterFighter(game, group, FirstLivingMonster(game.battle, group));
         if (target)
-            PhysicalAttack(battle, monster, target, 0);
+            battle.Say(PhysicalAttack(battle, monster, target, 0));
         return;
     }
     const Fighter chosen = ChooseMonsterTarget(battle, *monster);
     if (!chosen)
         return;
     const Fighter target = Cover(battle, chosen);
-    PhysicalAttack(battle, monster, target, 0);
+    battle.Say(PhysicalAttack(battle, monster, target, 0));
     const bool targetFell = IsDead(*target) && !ReturnsFromValhalla(battle, *target);
     // Nobody avenges a friend on, or strikes back at, a monster its own blow has already killed.
     if (IsDead(*monster))

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "battle/battle_spells.h"
 #include "battle/party_commands.h"
 #include "battle/physical_attack.h"
 #include "battle/special_actions.h"
+#include "battle/spell_casting.h"
+#include "battle/spell_targets.h"
 #include "core/abilities.h"
 
 namespace zem {
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int kLevelsPerExtraAttack = 7;
 constexpr int kMostExtraAttacks = 8;
-
-// Spell target types that decide a chain cast's next target.
-constexpr std::int16_t kOneMonster = 1;
-constexpr std::int16_t kOneGroup = 2;
-constexpr std::int16_t kAllGroups = 3;
-constexpr std::int16_t kOneMember = 4;
-constexpr std::int16_t kWholeParty = 5;
 
 // One blow of a fighting member: at the first living monster of its target group, or, when its
 // mind is not its own, at a friend.
@@ -33,7 +27,7 @@ void Strike(Battle& battle, const Fighter& member, int weapon, bool atFriends) {
         target = MonsterFighter(battle.game, group, FirstLivingMonster(battle.game.battle, group));
     }
     if (target)
-        PhysicalAttack(battle, member, target, weapon);
+        battle.Say(PhysicalAttack(battle, member, target, weapon));
 }
 
 void Fight(Battle& battle, const Fighter& member, bool atFriends) {
@@ -54,10 +48,18 @@ void Fight(Battle& battle, const Fighter& member, bool atFriends) {
         Strike(battle, member, offHand, atFriends);
 }
 
-TurnEnd AfterSpell(Battle& battle, const SpellOutcome& outcome) {
-    if (outcome.partyLeft)
+// The member's spell, or the item it uses, at the target of its command; the round hears what
+// happened and stops when the battle ended inside it.
+TurnEnd Cast(Battle& battle, const Fighter& member) {
+    const Character& actor = *member;
+    const SpellOutcome outcome =
+        actor.action == ActionCode::kItem
+            ? UseItemSpell(battle, member.place, actor.usedItem, actor.targetGroup)
+            : CastPartySpell(battle, member.place, actor.spellNumber, actor.targetGroup);
+    battle.Say(outcome.texts);
+    if (outcome.partyEscaped)
         return TurnEnd::kPartyLeft;
-    return AnyMonsterAlive(battle.game.battle) ? TurnEnd::kGoesOn : TurnEnd::kMonstersGone;
+    return outcome.battleOver ? TurnEnd::kMonstersGone : TurnEnd::kGoesOn;
 }
 
 // Whether a chain-cast spell still finds a target for its second casting; a spell on all groups
@@ -67,7 +69,7 @@ bool FindsNextTarget(Battle& battle, Character& caster) {
     if (spell == nullptr || caster.spellNumber == 0)
         return false;
     switch (spell->targetType) {
-        case kAllGroups:
+        case SpellTarget::kAllMonsters:
             for (int group = 1; group < kMonsterGroups; ++group) {
                 if (FirstLivingMonster(battle.game.battle, group) != 0) {
                     caster.targetGroup = static_cast<std::int16_t>(group);
@@ -75,11 +77,11 @@ bool FindsNextTarget(Battle& battle, Character& caster) {
                 }
             }
             return false;
-        case kOneMember:
-        case kWholeParty:
+        case SpellTarget::kOneMember:
+        case SpellTarget::kWholeParty:
             return true;
-        case kOneMonster:
-        case kOneGroup:
+        case SpellTarget::kOneMonster:
+        case SpellTarget::kMonsterGroup:
             return FirstLivingMonster(battle.game.battle, caster.targetGroup) != 0;
         default:
             return false;
@@ -87,11 +89,11 @@ bool FindsNextTarget(Battle& battle, Character& caster) {
 }
 
 TurnEnd ChainCast(Battle& battle, const Fighter& caster) {
-    const TurnEnd first = AfterSpell(battle, battle.spells.CastPartySpell(battle, caster.place));
+    const TurnEnd first = Cast(battle, caster);
     if (first != TurnEnd::kGoesOn || !FindsNextTarget(battle, *caster))
         return first;
     battle.Say(caster->name + "は連続詠唱した");
-    return AfterSpell(battle, battle.spells.CastPartySpell(battle, caster.place));
+    return Cast(battle, caster);
 }
 
 TurnEnd CarryOut(Battle& battle, const Fighter& member) {
@@ -110,7 +112,7 @@ TurnEnd CarryOut(Battle& battle, const Fighter& member) {
             return TurnEnd::kGoesOn;
         case ActionCode::kSpell:
         case ActionCode::kItem:
-            return AfterSpell(battle, battle.spells.CastPartySpell(battle, member.place));
+            return Cast(battle, member);
         case ActionCode::kChainSpell:
             return ChainCast(battle, member);
         case ActionCode::kSteal:
@@ -130,7 +132,6 @@ TurnEnd TakePartyTurn(Battle& battle, int position) {
     const Fighter member = PartyFighter(battle.game, position);
     if (!member)
         return TurnEnd::kGoesOn;
-    battle.game.battle.currentActor = static_cast<std::int16_t>(position);
     const TurnEnd end = CanAct(*member) ? CarryOut(battle, member) : TurnEnd::kGoesOn;
     Character& actor = *member;
     actor.initiative = 0;

@@ -5,7 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/harm.h"
-#include "battle/inflictions.h"
+#include "battle/inflicted_effects.h"
 #include "core/abilities.h"
 #include "core/character_rules.h"
 
@@ -35,6 +35,7 @@ struct Strike {
     const ItemDef* weapon;  // none for bare hands and monsters
     int hits = 0;
     std::int32_t damage = 0;
+    // The one text of the attack.
     std::string text = {};
     // The attack itself felled the defender (its blows, a beheading or a critical hit).
     bool feltDefender = false;
@@ -53,12 +54,23 @@ struct Strike {
     }
     // A chance in a hundred that is tried only when there is one.
     bool Rolls(int chance) { return chance > 0 && random().Dice(1, 100, 0) < chance; }
+    // Adds `line` to the attack's text on a line of its own.
+    void Add(const std::string& line) {
+        if (!line.empty())
+            text += "\n" + line;
+    }
+    // The inflict-effect rule, its message built onto the attack's text.
+    void Inflict(const Affliction& affliction) {
+        std::string message = InflictEffect(battle, text, attacker, defender, affliction);
+        if (!message.empty())
+            text = std::move(message);
+    }
 };
 
 int Swings(Strike& s) {
     if (s.a().attacks < 1) {
-        s.battle.warnings.Warn(s.a().name + " has " + std::to_string(s.a().attacks) +
-                               " swings; it strikes as with one");
+        s.battle.problems.Report(s.a().name + " has " + std::to_string(s.a().attacks) +
+                                 " swings; it strikes as with one");
         return 1;
     }
     return s.a().attacks;
@@ -120,8 +132,8 @@ std::int32_t RollDamage(Strike& s) {
 }
 
 void SendBack(Strike& s) {
-    AppendLine(s.text, s.d().name + "は攻撃を反射した！！" + std::to_string(s.hits) + "あたり");
-    AppendLine(s.text, Harm(s.battle, s.attacker, s.damage, s.defender));
+    s.Add(s.d().name + "は攻撃を反射した！！" + std::to_string(s.hits) + "あたり");
+    s.Add(DealDamage(s.battle, s.attacker, s.damage, s.defender));
 }
 
 // The defender's answer to the blow before the hit roll; false when the attack ends there.
@@ -146,11 +158,11 @@ bool GetsThrough(Strike& s) {
         case Resistance::kImmune:
             if (power)
                 return true;
-            AppendLine(s.text, d.name + "は攻撃を吸収した！");
-            Heal(d, s.damage, true);
+            s.Add(d.name + "は攻撃を吸収した！");
+            Restore(d, s.damage);
             return false;
         default:
-            AppendLine(s.text, d.name + "は攻撃を無効化した！");
+            s.Add(d.name + "は攻撃を無効化した！");
             return false;
     }
 }
@@ -180,34 +192,32 @@ void Drain(Strike& s) {
         return;
     if (s.Resists(Resist::kDrain) || !(lifeDrain || s.Rolls(chance)))
         return;
-    Heal(s.a(), s.damage / 6, true);
-    AppendLine(s.text, s.a().name + "は\nＨＰを吸収した");
+    Restore(s.a(), s.damage / 6);
+    s.Add(s.a().name + "は\nＨＰを吸収した");
 }
 
 void Behead(Strike& s, const std::string& words) {
     Kill(s.d(), false);
     s.feltDefender = true;
-    AppendLine(s.text, s.d().name + words);
+    s.Add(s.d().name + words);
 }
 
 void MonsterTouch(Strike& s) {
     Character& a = s.a();
     Character& d = s.d();
     for (const int effect : kTouchEffects)
-        InflictEffect(s.battle, s.text, s.attacker, s.defender, effect, a.effectChances[effect],
-                      LuckCheck::kYes);
+        s.Inflict({effect, a.effectChances[effect], true});
     if (!s.defender.IsMonster() && !IsDead(d) && !Has(d, Condition::kWardedFromLevelDrain) &&
         s.Rolls(a.effectChances[Resist::kLevelDrain]) && s.hits < d.level &&
         !s.Resists(Resist::kLevelDrain)) {
         DrainLevels(d, s.hits, s.random());
-        AppendLine(s.text, d.name + "は\nレベルを下げられた！");
+        s.Add(d.name + "は\nレベルを下げられた！");
     }
     if (!IsDead(d) && !Has(d, Condition::kWardedFromBeheading) &&
         s.Rolls(a.effectChances[Resist::kCritical]) && !HasAbility(d, Ability::kNeckGuard) &&
         !HasAbility(d, Ability::kNoNeck) && !s.Resists(Resist::kCritical))
         Behead(s, "は\nくびをはねられた！");
-    InflictEffect(s.battle, s.text, s.attacker, s.defender, Resist::kAshes,
-                  a.effectChances[Resist::kAshes], LuckCheck::kYes);
+    s.Inflict({Resist::kAshes, a.effectChances[Resist::kAshes], true});
 }
 
 int EquippedSlots(const Character& c) {
@@ -245,8 +255,7 @@ void CriticalHit(Strike& s) {
 
 void WeaponEdge(Strike& s) {
     for (const int effect : kWeaponEffects)
-        InflictEffect(s.battle, s.text, s.attacker, s.defender, effect, s.Chance(effect),
-                      LuckCheck::kNo);
+        s.Inflict({effect, s.Chance(effect)});
     CriticalHit(s);
 }
 
@@ -254,11 +263,11 @@ void Land(Strike& s) {
     Character& d = s.d();
     if (HasAbility(d, Ability::kBlocking) &&
         s.random().Dice(1, s.a().stats[Stat::kAgility], 0) > 13) {
-        AppendLine(s.text, d.name + "は攻撃を受け止めた！");
+        s.Add(d.name + "は攻撃を受け止めた！");
         return;
     }
-    AppendLine(s.text, d.name + "に　" + std::to_string(s.hits) + "あたり" +
-                           std::to_string(s.damage) + "のダメージ");
+    s.Add(d.name + "に　" + std::to_string(s.hits) + "あたり" + std::to_string(s.damage) +
+          "のダメージ");
     const bool wasAlive = !IsDead(d);
     Damage(d, s.damage, true);
     s.feltDefender = wasAlive && IsDead(d);
@@ -273,13 +282,14 @@ void Land(Strike& s) {
         WeaponEdge(s);
 }
 
-void Aftermath(Strike& s) {
+// What follows the attack's text: returns the death it brought ("" for none).
+std::string Aftermath(Strike& s) {
     Character& a = s.a();
     Character& d = s.d();
     if (d.hp > 0)
         a.conditions &= ~Condition::kHiding;
     if (!s.feltDefender)
-        return;
+        return {};
     if (s.defender.IsMonster()) {
         if (HasAbility(a, Ability::kTakesExperience)) {
             a.experience += d.experience;
@@ -288,15 +298,16 @@ void Aftermath(Strike& s) {
         }
         CountMonsterDeath(s.battle, d, &a);
     }
-    s.battle.Say(Kill(d, true));
-    if (Has(a, Condition::kHiding) && s.random().Dice(1, a.stats[Stat::kAgility], 0) >= 10)
-        return;
-    a.conditions &= ~Condition::kHiding;
+    std::string death = Kill(d, true);
+    if (!Has(a, Condition::kHiding) || s.random().Dice(1, a.stats[Stat::kAgility], 0) < 10)
+        a.conditions &= ~Condition::kHiding;
+    return death;
 }
 
 }  // namespace
 
-void PhysicalAttack(Battle& battle, const Fighter& attacker, const Fighter& defender, int weapon) {
+std::vector<std::string> PhysicalAttack(Battle& battle, const Fighter& attacker,
+                                        const Fighter& defender, int weapon) {
     Strike s{battle, attacker, defender,
              weapon != 0 ? battle.game.database.items.Find(weapon) : nullptr};
     s.text = attacker->name + "の攻撃！！";
@@ -307,15 +318,17 @@ void PhysicalAttack(Battle& battle, const Fighter& attacker, const Fighter& defe
                 Land(s);
                 break;
             case Landing::kMiss:
-                AppendLine(s.text, s.d().name + "に ダメージをあたえられない！");
+                s.Add(s.d().name + "に ダメージをあたえられない！");
                 break;
             case Landing::kFall:
-                AppendLine(s.text, s.a().name + "は　ころんだ・・・");
+                s.Add(s.a().name + "は　ころんだ・・・");
                 break;
         }
     }
-    battle.Say(std::move(s.text));
-    Aftermath(s);
+    std::vector<std::string> texts{s.text};
+    if (std::string death = Aftermath(s); !death.empty())
+        texts.push_back(std::move(death));
+    return texts;
 }
 
 }  // namespace zem

@@ -12,10 +12,8 @@
 namespace zem {
 namespace {
 
-constexpr int kFirstLingeringElement = Resist::kFire;
-
 // How each storm is named under the harm it does, by element.
-constexpr std::array<std::string_view, kLingeringElements> kStormNames{
+constexpr std::array<std::string_view, kLastLingeringElement + 1> kStormNames{
     "",           "",       "",           "",         "炎の渦", "水の嵐",
     "かまいたち", "地震",   "凍える吹雪", "稲妻の嵐", "毒の霧", "マインドヴォイス",
     "光の渦",     "闇の渦", "神秘の力"};
@@ -40,7 +38,7 @@ void Weaken(LingeringEffect& storm) {
 }
 
 void StrikeVictim(Battle& battle, const Fighter& victim, std::int32_t damage, int element) {
-    battle.Say(Harm(battle, victim, damage, {}) + "\n" + std::string(kStormNames[element]));
+    battle.Say(DealDamage(battle, victim, damage, {}) + "\n" + std::string(kStormNames[element]));
 }
 
 // A storm over the party grows worse the longer it has left to blow.
@@ -103,9 +101,9 @@ void Recover(Battle& battle, Character& member) {
 }  // namespace
 
 void EndRound(Battle& battle) {
-    for (int element = kFirstLingeringElement; element < kLingeringElements; ++element)
+    for (int element = kFirstLingeringElement; element <= kLastLingeringElement; ++element)
         StormOverParty(battle, element);
-    for (int element = kFirstLingeringElement; element < kLingeringElements; ++element) {
+    for (int element = kFirstLingeringElement; element <= kLastLingeringElement; ++element) {
         for (int group = 1; group < kMonsterGroups; ++group)
             StormOverGroup(battle, group, element);
     }

@@ -2,8 +2,8 @@
 
 namespace zem {
 
-SideShields& ShieldsOf(Game& game, Side side) {
-    return side == Side::kParty ? game.battle.partyShields : game.battle.monsterShields;
+SideShields& ShieldsOver(Game& game, const Fighter& who) {
+    return who.IsMonster() ? game.battle.monsterShields : game.battle.partyShields;
 }
 
 bool AddShield(std::int16_t& shields) {

@@ -18,7 +18,7 @@ std::string Recovered(const Character& subject) {
 }
 
 void HealAllies(SpellWork& work, bool wholeGroup, std::int32_t beyondHelp) {
-    for (Character* subject : Allies(work, wholeGroup)) {
+    for (const Fighter& subject : Allies(work, wholeGroup)) {
         if (Nullifies(work, *subject))
             continue;
         if ((subject->conditions & beyondHelp) != 0) {
@@ -26,7 +26,7 @@ void HealAllies(SpellWork& work, bool wholeGroup, std::int32_t beyondHelp) {
             continue;
         }
         const std::int32_t amount =
-            SpellAmount(work.caster, *subject, work.spell, 0, work.game.random);
+            SpellAmount(*work.caster, *subject, work.spell, 0, work.battle.game.random);
         Tell(work, Heal(*subject, amount, false));
     }
 }
@@ -34,7 +34,7 @@ void HealAllies(SpellWork& work, bool wholeGroup, std::int32_t beyondHelp) {
 // Back from the dead (or ashes) with `hp` hit points; true when the vitality roll allowed it.
 bool TryToRaise(SpellWork& work, Character& subject, std::int32_t hp) {
     constexpr int kRaisingRoll = 5;
-    if (work.game.random.Dice(1, subject.stats[Stat::kVitality], 0) <= kRaisingRoll)
+    if (work.battle.game.random.Dice(1, subject.stats[Stat::kVitality], 0) <= kRaisingRoll)
         return false;
     subject.conditions &= ~(Condition::kDead | Condition::kAshes);
     subject.hp = hp;
@@ -97,7 +97,7 @@ void RestoreSpellPoints(Character& character) {
 }
 
 void Raise(SpellWork& work) {
-    for (Character* subject : Allies(work, false)) {
+    for (const Fighter& subject : Allies(work, false)) {
         if (Nullifies(work, *subject) ||
             (subject->conditions & (Condition::kAshes | Condition::kLost)) != 0)
             continue;
@@ -111,7 +111,7 @@ void Raise(SpellWork& work) {
 }
 
 void Revive(SpellWork& work) {
-    for (Character* subject : Allies(work, false)) {
+    for (const Fighter& subject : Allies(work, false)) {
         if (Nullifies(work, *subject) || (subject->conditions & Condition::kLost) != 0)
             continue;
         if ((subject->conditions & (Condition::kDead | Condition::kAshes)) == 0) {
@@ -125,10 +125,10 @@ void Revive(SpellWork& work) {
 
 void ShiftAlliesArmour(SpellWork& work) {
     const bool oneMember = work.spell.targetType == SpellTarget::kOneMember;
-    const std::vector<Character*> subjects =
+    const std::vector<Fighter> subjects =
         ByMonster(work) || oneMember ? Allies(work, !oneMember) : PartyMembersOf(work);
     const int change = -work.spell.dice[0];
-    for (Character* subject : subjects) {
+    for (const Fighter& subject : subjects) {
         if (Nullifies(work, *subject))
             continue;
         subject->ac += change;
@@ -137,18 +137,18 @@ void ShiftAlliesArmour(SpellWork& work) {
 }
 
 void HealOne(SpellWork& work) {
-    HealAllies(work, false, kOutOfFight | Condition::kStoned);
+    HealAllies(work, false, kGone | Condition::kStoned);
 }
 
 void HealWounds(SpellWork& work) {
-    HealAllies(work, true, kOutOfFight | Condition::kDiseased);
+    HealAllies(work, true, kGone | Condition::kDiseased);
 }
 
 void FullHeal(SpellWork& work) {
-    for (Character* subject : Allies(work, true)) {
+    for (const Fighter& subject : Allies(work, true)) {
         if (Nullifies(work, *subject))
             continue;
-        if ((subject->conditions & (kOutOfFight | Condition::kDiseased)) != 0) {
+        if ((subject->conditions & (kGone | Condition::kDiseased)) != 0) {
             Tell(work, NoEffect(*subject));
             continue;
         }
@@ -158,8 +158,8 @@ void FullHeal(SpellWork& work) {
 }
 
 void FullHealAndCure(SpellWork& work) {
-    for (Character* subject : Allies(work, false)) {
-        if ((subject->conditions & kOutOfFight) != 0) {
+    for (const Fighter& subject : Allies(work, false)) {
+        if ((subject->conditions & kGone) != 0) {
             Tell(work, NoEffect(*subject));
         } else if ((subject->conditions & Condition::kDiseased) != 0) {
             Tell(work, subject->name + "は\n病気なので回復できない");
@@ -172,12 +172,12 @@ void FullHealAndCure(SpellWork& work) {
 
 void Cure(SpellWork& work) {
     const std::int32_t lifted = ConditionsFor(kCures, work.spell.effect);
-    const std::vector<Character*> subjects =
-        HasAbility(work.caster, Ability::kPartyCure) ? PartyMembersOf(work) : Allies(work, false);
-    for (Character* subject : subjects) {
+    const std::vector<Fighter> subjects =
+        HasAbility(*work.caster, Ability::kPartyCure) ? PartyMembersOf(work) : Allies(work, false);
+    for (const Fighter& subject : subjects) {
         if (Nullifies(work, *subject))
             continue;
-        if ((subject->conditions & kOutOfFight) != 0) {
+        if ((subject->conditions & kGone) != 0) {
             Tell(work, NoEffect(*subject));
             continue;
         }
@@ -187,7 +187,7 @@ void Cure(SpellWork& work) {
 }
 
 void CureStoning(SpellWork& work) {
-    for (Character* subject : Allies(work, false)) {
+    for (const Fighter& subject : Allies(work, false)) {
         if (Nullifies(work, *subject))
             continue;
         ClearConditions(subject->conditions, Condition::kStoned);
@@ -197,7 +197,7 @@ void CureStoning(SpellWork& work) {
 
 void Guard(SpellWork& work) {
     const std::int32_t guard = ConditionsFor(kGuards, work.spell.effect);
-    for (Character* subject : Allies(work, false)) {
+    for (const Fighter& subject : Allies(work, false)) {
         if (Nullifies(work, *subject))
             continue;
         subject->conditions |= guard;
@@ -206,7 +206,7 @@ void Guard(SpellWork& work) {
 }
 
 void RestoreMagic(SpellWork& work) {
-    for (Character* subject : Allies(work, false)) {
+    for (const Fighter& subject : Allies(work, false)) {
         RestoreSpellPoints(*subject);
         Tell(work, subject->name + "の魔力が復活した");
     }

@@ -1,5 +1,6 @@
 #include "battle/spell_casting.h"
 
+#include "battle/battle.h"
 #include "battle/spell_effects.h"
 #include "battle/spell_reagents.h"
 #include "battle/spell_targets.h"
@@ -67,18 +68,16 @@ bool IsSilenced(Game& game, const Character& caster) {
            game.random.Dice(1, caster.stats[Stat::kFaith], 0) < kVoiceThroughSilenceRoll;
 }
 
-void Perform(Game& game, int casterPosition, Character& caster, int entry, const SpellDef& spell,
-             int target, SpellOutcome& outcome, ProblemSink& problems) {
-    const FallWatch watch(game);
+void Perform(Battle& battle, const Fighter& caster, int entry, const SpellDef& spell, int target,
+             SpellOutcome& outcome) {
+    const FallWatch watch(battle.game);
     outcome.cast = true;
-    SpellWork work{game,
-                   problems,
+    SpellWork work{battle,
                    spell,
-                   Combatant::Member(casterPosition),
                    caster,
                    spell.targetType == SpellTarget::kOneMember ? 0 : target,
-                   PartySpellVictims(game, spell.targetType, target, problems),
-                   CastText(caster, SpellName(game, entry)),
+                   PartySpellVictims(battle, spell.targetType, target),
+                   CastText(*caster, SpellName(battle.game, entry)),
                    outcome};
     PerformSpell(work);
     watch.Settle(outcome);
@@ -116,11 +115,12 @@ int ItemSpellEntry(const GameDatabase& database, int item) {
     return FindSpellByNumber(database, number, kLastItemSpell);
 }
 
-SpellOutcome CastPartySpell(Game& game, int casterPosition, int spell, int target,
-                            ProblemSink& problems) {
+SpellOutcome CastPartySpell(Battle& battle, int casterPosition, int spell, int target) {
+    Game& game = battle.game;
+    ProblemSink& problems = battle.problems;
     SpellOutcome outcome;
-    Character* caster = Find(game, Combatant::Member(casterPosition));
-    if (caster == nullptr) {
+    const Fighter caster = PartyFighter(game, casterPosition);
+    if (!caster) {
         problems.Report("nobody marches at party position " + std::to_string(casterPosition) +
                         " to cast a spell");
         return outcome;
@@ -149,15 +149,16 @@ SpellOutcome CastPartySpell(Game& game, int casterPosition, int spell, int targe
         outcome.texts.push_back(AfterCast(castText, kSpellUnheard));
         return outcome;
     }
-    Perform(game, casterPosition, *caster, spell, checked, target, outcome, problems);
+    Perform(battle, caster, spell, checked, target, outcome);
     return outcome;
 }
 
-SpellOutcome UseItemSpell(Game& game, int userPosition, int item, int target,
-                          ProblemSink& problems) {
+SpellOutcome UseItemSpell(Battle& battle, int userPosition, int item, int target) {
+    Game& game = battle.game;
+    ProblemSink& problems = battle.problems;
     SpellOutcome outcome;
-    Character* user = Find(game, Combatant::Member(userPosition));
-    if (user == nullptr) {
+    const Fighter user = PartyFighter(game, userPosition);
+    if (!user) {
         problems.Report("nobody marches at party position " + std::to_string(userPosition) +
                         " to use an item");
         return outcome;
@@ -177,7 +178,7 @@ SpellOutcome UseItemSpell(Game& game, int userPosition, int item, int target,
         return outcome;
     }
     WearOut(game, *user, item, outcome, problems);
-    Perform(game, userPosition, *user, spell, checked, target, outcome, problems);
+    Perform(battle, user, spell, checked, target, outcome);
     return outcome;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "battle/problem_sink.h"
 #include "battle/spell_outcome.h"
 
 namespace zem {
@@ -23,12 +22,10 @@ int ItemSpellEntry(const GameDatabase& database, int item);
 // position 1..count for a spell on one member, and is not read otherwise. A spell that may be
 // cast in battle costs one spell point of its school and level (an alchemy spell: the caster's
 // level and the ingredients of its recipe), paid even when silence keeps the spell from sounding.
-SpellOutcome CastPartySpell(Game& game, int casterPosition, int spell, int target,
-                            ProblemSink& problems);
+SpellOutcome CastPartySpell(Battle& battle, int casterPosition, int spell, int target);
 
 // A party member uses `item` in battle (action 4): the spell it carries, at `target` as above.
 // The item may be used up by its break chance, leaving its successor item in its place.
-SpellOutcome UseItemSpell(Game& game, int userPosition, int item, int target,
-                          ProblemSink& problems);
+SpellOutcome UseItemSpell(Battle& battle, int userPosition, int item, int target);
 
 }  // namespace zem

@@ -19,40 +19,35 @@ void Tell(SpellWork& work, const std::vector<std::string>& messages) {
 }
 
 bool ByMonster(const SpellWork& work) {
-    return work.casterAt.side == Side::kMonsters;
+    return work.caster.IsMonster();
 }
 
 namespace {
 
-std::vector<Character*> Resolve(SpellWork& work, const std::vector<Combatant>& combatants) {
-    std::vector<Character*> records;
-    for (const Combatant who : combatants) {
-        if (Character* record = Find(work.game, who)) {
-            records.push_back(record);
-            work.outcome.victims.push_back(who);
-        }
-    }
-    return records;
+// Notes `fighters` among the outcome's victims and hands them on.
+std::vector<Fighter> NoteVictims(SpellWork& work, std::vector<Fighter> fighters) {
+    work.outcome.victims.insert(work.outcome.victims.end(), fighters.begin(), fighters.end());
+    return fighters;
 }
 
 }  // namespace
 
-std::vector<Character*> Victims(SpellWork& work) {
-    return Resolve(work, work.victims);
+std::vector<Fighter> Victims(SpellWork& work) {
+    return NoteVictims(work, work.victims);
 }
 
-std::vector<Character*> PartyMembersOf(SpellWork& work) {
-    return Resolve(work, PartyMembers(work.game));
+std::vector<Fighter> PartyMembersOf(SpellWork& work) {
+    return NoteVictims(work, PartyFighters(work.battle.game));
 }
 
-std::vector<Character*> Allies(SpellWork& work, bool wholeGroup) {
+std::vector<Fighter> Allies(SpellWork& work, bool wholeGroup) {
     if (!ByMonster(work))
         return Victims(work);
-    return wholeGroup ? LivingGroup(work, work.casterAt.group) : Resolve(work, {work.casterAt});
+    return wholeGroup ? LivingGroup(work, work.caster.group) : NoteVictims(work, {work.caster});
 }
 
-std::vector<Character*> LivingGroup(SpellWork& work, int group) {
-    return Resolve(work, LivingMonsters(work.game, group));
+std::vector<Fighter> LivingGroup(SpellWork& work, int group) {
+    return NoteVictims(work, LivingFighters(work.battle.game, group));
 }
 
 bool IsAngel(const Character& character) {
@@ -131,11 +126,11 @@ void RunRoutine(SpellWork& work) {
     const int code = work.spell.effect;
     const EffectRow* row = FindEffect(code);
     if (row == nullptr) {
-        work.problems.Report("effect code " + std::to_string(code) +
-                             " is not one that works in battle; the spell does nothing");
+        work.battle.problems.Report("effect code " + std::to_string(code) +
+                                    " is not one that works in battle; the spell does nothing");
     } else if (ByMonster(work) && !row->monstersCast) {
-        work.problems.Report("effect code " + std::to_string(code) +
-                             " is not one that monsters cast; the spell does nothing");
+        work.battle.problems.Report("effect code " + std::to_string(code) +
+                                    " is not one that monsters cast; the spell does nothing");
     } else {
         row->routine(work);
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/combatant.h"
+#include "battle/fighters.h"
 #include "battle/problem_sink.h"
 #include "battle/spell_outcome.h"
 
@@ -25,13 +25,11 @@ inline constexpr std::string_view kSpellUnheard = "しかし呪文は音にな�
 
 // One spell at work: who casts it, which spell, whom it is aimed at, and what it has done so far.
 struct SpellWork {
-    Game& game;
-    ProblemSink& problems;
+    Battle& battle;
     const SpellDef& spell;
-    Combatant casterAt;
-    Character& caster;
+    Fighter caster;
     int targetGroup = 0;  // the monster group a party member aimed at; 0 for none
-    std::vector<Combatant> victims;
+    std::vector<Fighter> victims;
     std::string castText;
     SpellOutcome& outcome;
 };

@@ -1,7 +1,8 @@
 // The spells that work on a whole side or on the battle itself: shields, storms, naming the
 // monsters, the escape and the wish.
 
-#include "battle/monster_death.h"
+#include "battle/battle.h"
+#include "battle/harm.h"
 #include "battle/shields.h"
 #include "battle/spell_routines.h"
 #include "core/character_rules.h"
@@ -9,12 +10,8 @@
 namespace zem::spell_routines {
 namespace {
 
-Side CasterSide(const SpellWork& work) {
-    return work.casterAt.side;
-}
-
-std::string SideName(Side side) {
-    return side == Side::kParty ? "パーティー" : "モンスター";
+std::string CasterSideName(const SpellWork& work) {
+    return ByMonster(work) ? "モンスター" : "パーティー";
 }
 
 void RaiseShield(SpellWork& work, std::int16_t& shields, const std::string& raised) {
@@ -24,9 +21,8 @@ void RaiseShield(SpellWork& work, std::int16_t& shields, const std::string& rais
 // Every party member who is still in the fight, as the wish's blessings reach them.
 template <typename Blessing>
 void BlessParty(SpellWork& work, std::int32_t beyondHelp, Blessing blessing) {
-    for (const Combatant who : PartyMembers(work.game)) {
-        Character* member = Find(work.game, who);
-        if (member != nullptr && (member->conditions & beyondHelp) == 0)
+    for (const Fighter& member : PartyFighters(work.battle.game)) {
+        if ((member->conditions & beyondHelp) == 0)
             blessing(*member);
     }
 }
@@ -34,8 +30,8 @@ void BlessParty(SpellWork& work, std::int32_t beyondHelp, Blessing blessing) {
 template <typename Curse>
 void CurseMonsters(SpellWork& work, Curse curse) {
     for (int group = 1; group < kMonsterGroups; ++group) {
-        for (const Combatant who : LivingMonsters(work.game, group))
-            curse(*Find(work.game, who));
+        for (const Fighter& monster : LivingFighters(work.battle.game, group))
+            curse(*monster);
     }
 }
 
@@ -44,40 +40,38 @@ void CurseMonsters(SpellWork& work, Curse curse) {
 void Identify(SpellWork& work) {
     if (work.targetGroup < 1 || work.targetGroup >= kMonsterGroups)
         return;
-    for (Character& slot : work.game.battle.monsterGroups[work.targetGroup])
+    for (Character& slot : work.battle.game.battle.monsterGroups[work.targetGroup])
         slot.identified = -1;
-    work.game.maze.magicFlags |= PartyMagic::kIdentify;
+    work.battle.game.maze.magicFlags |= PartyMagic::kIdentify;
 }
 
 void MagicShield(SpellWork& work) {
-    const Side side = CasterSide(work);
-    RaiseShield(work, ShieldsOf(work.game, side).magic,
-                SideName(side) + "に魔法のシールドが張られた");
+    RaiseShield(work, ShieldsOver(work.battle.game, work.caster).magic,
+                CasterSideName(work) + "に魔法のシールドが張られた");
 }
 
 void BreathShield(SpellWork& work) {
-    const Side side = CasterSide(work);
     // The monsters' text doubles its particle; the players know it that way.
     RaiseShield(
-        work, ShieldsOf(work.game, side).breath,
-        SideName(side) + (side == Side::kParty ? "に" : "にに") + "ブレスのシールドが張られた");
+        work, ShieldsOver(work.battle.game, work.caster).breath,
+        CasterSideName(work) + (ByMonster(work) ? "にに" : "に") + "ブレスのシールドが張られた");
 }
 
 void CancelShields(SpellWork& work) {
     if (ByMonster(work)) {
-        work.game.battle.partyShields.magic = 0;
+        work.battle.game.battle.partyShields.magic = 0;
         Tell(work, "パーティーの魔法のシールドを打ち消した");
         return;
     }
-    work.game.battle.monsterShields = {};
+    work.battle.game.battle.monsterShields = {};
     Tell(work, "モンスターのシールドを打ち消した");
 }
 
 void Wish(SpellWork& work) {
-    DrainLevels(work.caster, 1, work.game.random);
-    switch (work.game.random.Dice(1, 10, 0)) {
+    DrainLevels(*work.caster, 1, work.battle.game.random);
+    switch (work.battle.game.random.Dice(1, 10, 0)) {
         case 1:
-            BlessParty(work, kOutOfFight | Condition::kDiseased,
+            BlessParty(work, kGone | Condition::kDiseased,
                        [](Character& member) { member.hp = member.maxHp; });
             Tell(work, "パーティーは全快した");
             return;
@@ -86,7 +80,7 @@ void Wish(SpellWork& work) {
             Tell(work, "パーティーの魔力が復活した");
             return;
         case 3:
-            BlessParty(work, kOutOfFight,
+            BlessParty(work, kGone,
                        [](Character& member) { member.conditions &= ~kCurableConditions; });
             Tell(work, "パーティーは治癒した");
             return;
@@ -104,7 +98,7 @@ void Wish(SpellWork& work) {
             CurseMonsters(work, [&work](Character& monster) {
                 // Two kinds of monster are beyond a wish.
                 if (monster.classBit != 4096 && monster.classBit != 8192)
-                    Tell(work, KillMonster(work.game, monster, &work.caster, work.problems));
+                    Tell(work, KillMonster(work.battle, monster, work.caster.record));
             });
             return;
         default:
@@ -119,15 +113,16 @@ void Escape(SpellWork& work) {
 void Storm(SpellWork& work) {
     const int element = work.spell.element;
     if (element < kFirstLingeringElement || element > kLastLingeringElement) {
-        work.problems.Report("a storm of element " + std::to_string(element) +
-                             " cannot linger; storms are of elements 4..14");
+        work.battle.problems.Report("a storm of element " + std::to_string(element) +
+                                    " cannot linger; storms are of elements 4..14");
         return;
     }
     LingeringEffects* side = nullptr;
     if (ByMonster(work)) {
-        side = &work.game.battle.partyLingering;
+        side = &work.battle.game.battle.partyLingering;
     } else if (work.targetGroup >= 1 && work.targetGroup < kMonsterGroups) {
-        side = &work.game.battle.monsterLingering[static_cast<std::size_t>(work.targetGroup)];
+        side =
+            &work.battle.game.battle.monsterLingering[static_cast<std::size_t>(work.targetGroup)];
     } else {
         return;
     }

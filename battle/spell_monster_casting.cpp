@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/physical_attack.h"
 #include "battle/spell_effects.h"
 #include "battle/spell_targets.h"
 #include "core/abilities.h"
@@ -34,49 +36,46 @@ std::vector<int> Candidates(const GameDatabase& database, int school, int level)
     return candidates;
 }
 
-void StrikeBack(Character& member, Character& monster, const PhysicalAttack& attack,
+void StrikeBack(Battle& battle, const Fighter& member, const Fighter& monster,
                 SpellOutcome& outcome) {
-    outcome.texts.push_back(member.name + "は反撃にでた");
-    outcome.texts.push_back(attack(member, monster));
+    outcome.texts.push_back(member->name + "は反撃にでた");
+    const std::vector<std::string> attack =
+        PhysicalAttack(battle, member, monster, MainHandWeapon(battle, *member));
+    outcome.texts.insert(outcome.texts.end(), attack.begin(), attack.end());
 }
 
 // Members with ability 31 who can still act strike back at the caster of a damage spell: the
 // one victim of a spell on one member on an IQ roll, every such member of the party after a
 // spell on them all on an agility roll.
-void StrikeBackAtCaster(Game& game, Character& monster, const SpellDef& spell,
-                        const std::vector<Combatant>& victims, const PhysicalAttack& attack,
-                        SpellOutcome& outcome) {
-    if (!attack)
-        return;
+void StrikeBackAtCaster(Battle& battle, const Fighter& monster, const SpellDef& spell,
+                        const std::vector<Fighter>& victims, SpellOutcome& outcome) {
     const bool oneVictim = spell.targetType == SpellTarget::kOneMonster;
     const int stat = oneVictim ? Stat::kWisdom : Stat::kAgility;
-    for (const Combatant who : oneVictim ? victims : PartyMembers(game)) {
-        Character* member = Find(game, who);
-        // A monster that fell to the spell's own recoil is left alone.
-        if (member == nullptr || IsOutOfFight(monster) ||
-            !HasAbility(*member, Ability::kSpellCounter) || !CanAct(*member))
+    for (const Fighter& member : oneVictim ? victims : PartyFighters(battle.game)) {
+        // A monster that fell to the spell's own recoil, or to an earlier blow, is left alone.
+        if (IsGone(*monster) || !HasAbility(*member, Ability::kSpellCounter) || !CanAct(*member))
             continue;
-        if (game.random.Dice(1, member->stats[stat], 0) >= kStrikeBackRoll)
-            StrikeBack(*member, monster, attack, outcome);
+        if (battle.game.random.Dice(1, member->stats[stat], 0) >= kStrikeBackRoll)
+            StrikeBack(battle, member, monster, outcome);
     }
 }
 
 }  // namespace
 
-SpellOutcome CastMonsterSpell(Game& game, Combatant monster, int school, int level,
-                              const PhysicalAttack& strikeBack, ProblemSink& problems) {
+SpellOutcome CastMonsterSpell(Battle& battle, const Fighter& monster, int school, int level) {
+    Game& game = battle.game;
     SpellOutcome outcome;
-    Character* caster = monster.side == Side::kMonsters ? Find(game, monster) : nullptr;
     // A slot holds a monster when it carries the monster's number.
-    if (caster == nullptr || caster->slot <= 0) {
-        problems.Report("monster group " + std::to_string(monster.group) + " slot " +
-                        std::to_string(monster.index) + " holds no monster to cast a spell");
+    if (!monster || !monster.IsMonster() || monster->slot <= 0) {
+        battle.problems.Report("monster group " + std::to_string(monster.group) + " slot " +
+                               std::to_string(monster.place) + " holds no monster to cast a spell");
         return outcome;
     }
+    Character* caster = monster.record;
     if (school < 0 || school >= kSpellSchools || level < 1 || level >= kSpellLevels) {
-        problems.Report("a monster casts a spell of school " + std::to_string(school) +
-                        " and level " + std::to_string(level) +
-                        "; schools are 0..2 and levels 1..9, so it casts nothing");
+        battle.problems.Report("a monster casts a spell of school " + std::to_string(school) +
+                               " and level " + std::to_string(level) +
+                               "; schools are 0..2 and levels 1..9, so it casts nothing");
         return outcome;
     }
     if (SealedByParty(game)) {
@@ -88,7 +87,7 @@ SpellOutcome CastMonsterSpell(Game& game, Combatant monster, int school, int lev
         return outcome;
     const int entry = candidates[static_cast<std::size_t>(
         game.random.Dice(1, static_cast<int>(candidates.size()), 0) - 1)];
-    const SpellDef spell = CheckedSpell(*game.database.spells.Find(entry), entry, problems);
+    const SpellDef spell = CheckedSpell(*game.database.spells.Find(entry), entry, battle.problems);
     const std::string castText = CastText(*caster, SpellName(game, entry));
     if ((caster->conditions & Condition::kSilenced) != 0) {
         outcome.texts.push_back(AfterCast(castText, kSpellUnheard));
@@ -97,12 +96,11 @@ SpellOutcome CastMonsterSpell(Game& game, Combatant monster, int school, int lev
 
     const FallWatch watch(game);
     outcome.cast = true;
-    SpellWork work{
-        game,     problems, spell, monster, *caster, 0, MonsterSpellVictims(game, spell.targetType),
-        castText, outcome};
+    SpellWork work{battle,   spell,  monster, 0, MonsterSpellVictims(game, spell.targetType),
+                   castText, outcome};
     PerformSpell(work);
     if (spell.effect == kDamageEffect)
-        StrikeBackAtCaster(game, *caster, spell, work.victims, strikeBack, outcome);
+        StrikeBackAtCaster(battle, monster, spell, work.victims, outcome);
     watch.Settle(outcome);
     return outcome;
 }

@@ -4,11 +4,11 @@ namespace zem {
 namespace {
 
 // Every fighter: the party in marching order, then the monster slots group by group.
-std::vector<Combatant> Everyone(const Game& game) {
-    std::vector<Combatant> everyone = PartyMembers(game);
+std::vector<Fighter> Everyone(Game& game) {
+    std::vector<Fighter> everyone = PartyFighters(game);
     for (int group = 1; group < kMonsterGroups; ++group) {
         for (int slot = 1; slot < kMonsterGroupSlots; ++slot)
-            everyone.push_back(Combatant::Monster(group, slot));
+            everyone.push_back(MonsterFighter(game, group, slot));
     }
     return everyone;
 }
@@ -16,20 +16,18 @@ std::vector<Combatant> Everyone(const Game& game) {
 }  // namespace
 
 FallWatch::FallWatch(Game& game) : game_(game) {
-    for (const Combatant who : Everyone(game)) {
-        const Character* record = Find(game, who);
-        if (record != nullptr && !IsOutOfFight(*record))
+    for (const Fighter& who : Everyone(game)) {
+        if (!IsGone(*who))
             standing_.push_back(who);
     }
 }
 
 void FallWatch::Settle(SpellOutcome& outcome) const {
-    for (const Combatant who : standing_) {
-        const Character* record = Find(game_, who);
-        if (record != nullptr && IsOutOfFight(*record))
+    for (const Fighter& who : standing_) {
+        if (IsGone(*who))
             outcome.fallen.push_back(who);
     }
-    outcome.battleOver = outcome.partyEscaped || !MonstersRemain(game_);
+    outcome.battleOver = outcome.partyEscaped || !AnyMonsterAlive(game_.battle);
 }
 
 }  // namespace zem

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/combatant.h"
+#include "battle/fighters.h"
 
 namespace zem {
 
@@ -19,8 +19,8 @@ struct SpellOutcome {
     bool itemUsedUp = false;
     // Whom the effect worked on, in order, and who left the fight while it worked (killed,
     // turned to ashes or lost, or fled).
-    std::vector<Combatant> victims;
-    std::vector<Combatant> fallen;
+    std::vector<Fighter> victims;
+    std::vector<Fighter> fallen;
     bool partyEscaped = false;
     // The party left, or no monster is left standing: the round stops here.
     bool battleOver = false;
@@ -35,7 +35,7 @@ class FallWatch {
 
   private:
     Game& game_;
-    std::vector<Combatant> standing_;
+    std::vector<Fighter> standing_;
 };
 
 }  // namespace zem

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle.h"
 #include "battle/spell_effects.h"
 
 namespace zem::spell_routines {
@@ -26,11 +27,11 @@ bool ByMonster(const SpellWork& work);
 // every party member; and the caster's own side for a helpful spell, which for a party member is
 // its victims and for a monster the monster itself or, with `wholeGroup`, every living monster of
 // its group.
-std::vector<Character*> Victims(SpellWork& work);
-std::vector<Character*> PartyMembersOf(SpellWork& work);
-std::vector<Character*> Allies(SpellWork& work, bool wholeGroup);
+std::vector<Fighter> Victims(SpellWork& work);
+std::vector<Fighter> PartyMembersOf(SpellWork& work);
+std::vector<Fighter> Allies(SpellWork& work, bool wholeGroup);
 // The living monsters of group 1..4, counted among the victims; none for another group.
-std::vector<Character*> LivingGroup(SpellWork& work, int group);
+std::vector<Fighter> LivingGroup(SpellWork& work, int group);
 
 // Angels are beyond the spells that would help them.
 bool IsAngel(const Character& character);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/battle.h"
+
 namespace zem {
 namespace {
 
@@ -9,14 +11,13 @@ bool IsGroup(int group) {
     return group >= 1 && group < kMonsterGroups;
 }
 
-std::vector<Combatant> GroupVictims(const Game& game, int group, bool firstOnly,
-                                    ProblemSink& problems) {
+std::vector<Fighter> GroupVictims(Battle& battle, int group, bool firstOnly) {
     if (!IsGroup(group)) {
-        problems.Report("the spell is aimed at monster group " + std::to_string(group) +
-                        "; groups are 1..4");
+        battle.problems.Report("the spell is aimed at monster group " + std::to_string(group) +
+                               "; groups are 1..4");
         return {};
     }
-    std::vector<Combatant> living = LivingMonsters(game, group);
+    std::vector<Fighter> living = LivingFighters(battle.game, group);
     if (firstOnly && living.size() > 1)
         living.resize(1);
     return living;
@@ -24,39 +25,40 @@ std::vector<Combatant> GroupVictims(const Game& game, int group, bool firstOnly,
 
 }  // namespace
 
-std::vector<Combatant> PartySpellVictims(const Game& game, int targetType, int target,
-                                         ProblemSink& problems) {
+std::vector<Fighter> PartySpellVictims(Battle& battle, int targetType, int target) {
+    Game& game = battle.game;
     switch (targetType) {
         case SpellTarget::kOneMonster:
         case SpellTarget::kMonsterGroup:
-            return GroupVictims(game, target, targetType == SpellTarget::kOneMonster, problems);
+            return GroupVictims(battle, target, targetType == SpellTarget::kOneMonster);
         case SpellTarget::kAllMonsters: {
-            std::vector<Combatant> victims;
+            std::vector<Fighter> victims;
             for (int group = 1; group < kMonsterGroups; ++group) {
-                const std::vector<Combatant> living = LivingMonsters(game, group);
+                const std::vector<Fighter> living = LivingFighters(game, group);
                 victims.insert(victims.end(), living.begin(), living.end());
             }
             return victims;
         }
         case SpellTarget::kOneMember:
-            if (target < 1 || target > static_cast<int>(game.party.Members().size())) {
-                problems.Report("the spell is aimed at party member " + std::to_string(target) +
-                                ", who does not march in the party");
+            if (!PartyFighter(game, target)) {
+                battle.problems.Report("the spell is aimed at party member " +
+                                       std::to_string(target) +
+                                       ", who does not march in the party");
                 return {};
             }
-            return {Combatant::Member(target)};
+            return {PartyFighter(game, target)};
         case SpellTarget::kWholeParty:
-            return PartyMembers(game);
+            return PartyFighters(game);
         default:
             return {};
     }
 }
 
-std::vector<Combatant> MonsterSpellVictims(Game& game, int targetType) {
+std::vector<Fighter> MonsterSpellVictims(Game& game, int targetType) {
     if (targetType != SpellTarget::kOneMonster)
-        return PartyMembers(game);
-    const std::optional<Combatant> member = RandomAbleMember(game);
-    return member.has_value() ? std::vector<Combatant>{*member} : std::vector<Combatant>{};
+        return PartyFighters(game);
+    const Fighter member = RandomAbleMember(game);
+    return member ? std::vector<Fighter>{member} : std::vector<Fighter>{};
 }
 
 }  // namespace zem

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "battle/combatant.h"
-#include "battle/problem_sink.h"
+#include "battle/fighters.h"
 
 namespace zem {
 
@@ -20,11 +19,10 @@ inline constexpr int kWholeParty = 5;
 // types, the party position for one member: the first living monster of the group, every living
 // monster of it, every living monster of groups 1..4, the member, or every member. Other target
 // types aim at nobody. A target that names no group or member is described and aims at nobody.
-std::vector<Combatant> PartySpellVictims(const Game& game, int targetType, int target,
-                                         ProblemSink& problems);
+std::vector<Fighter> PartySpellVictims(Battle& battle, int targetType, int target);
 
 // The victims of a monster's spell: one random member who is neither out of the fight nor hiding
 // for the one-monster type, every member for the others.
-std::vector<Combatant> MonsterSpellVictims(Game& game, int targetType);
+std::vector<Fighter> MonsterSpellVictims(Game& game, int targetType);
 
 }  // namespace zem

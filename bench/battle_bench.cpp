@@ -11,7 +11,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_simulation.h"
-#include "battle/battle_spells.h"
+#include "battle/data_warnings.h"
 #include "battle/monster_list.h"
 #include "battle/party_commands.h"
 #include "battle/round.h"
@@ -96,8 +96,7 @@ void OneRoundOfFourFullGroups(benchmark::State& state) {
     }
     std::ostringstream problems;
     DataWarnings warnings(problems);
-    NoBattleSpells spells;
-    Battle battle{*game, spells, warnings};
+    Battle battle{*game, warnings};
     for (auto _ : state) {
         game->battle.round = 0;
         GiveNormalAutoCommands(*game);

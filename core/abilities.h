@@ -93,13 +93,13 @@ inline constexpr int kBareHandedKill = 84;
 inline constexpr int kTakesExperience = 88;
 
 // Defence: no extra harm while asleep, a hide that softens blows by the attacker's vitality,
-// catching blows, two wards against decapitation, and reflecting magic that hurts.
+// catching blows and two wards against decapitation (magic that hurts is turned back by
+// kMagicMirror).
 inline constexpr int kLightSleeper = 62;
 inline constexpr int kHardenedHide = 32;
 inline constexpr int kBlocking = 37;
 inline constexpr int kNeckGuard = 16;
 inline constexpr int kNoNeck = 56;
-inline constexpr int kReflectsMagicDamage = 35;
 
 // The party in the monsters' round: drawing the monsters' blows, covering a badly wounded friend,
 // striking back, avenging a fallen friend, coming back from Valhalla.

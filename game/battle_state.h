@@ -70,9 +70,6 @@ struct BattleState {
     BattleTotals totals;
     // Rounds resolved since the battle started; the victory's experience depends on it.
     std::int16_t round = 0;
-    // The party position whose turn came last in the round (0 before the first): the one a
-    // monster's death is credited to when no blow of its own killed it.
-    std::int16_t currentActor = 0;
     // The chest the monsters left: its level (1..35) and its record in the treasure table.
     std::int16_t chestLevel = 0;
     std::int16_t chestRecord = 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +17,17 @@
 #include "tests/support/roster_fixture.h"
 #include "tests/support/scripted_ui.h"
 
-namespace zem::testing {
+namespace zem {
 
-// The draw that shows `face` on a die of `sides`.
-inline double Face(int face, int sides) {
-    return Random::FaceDraw(face, sides);
+// How a failed check names a fighter.
+inline void PrintTo(const Fighter& fighter, std::ostream* out) {
+    *out << (fighter ? fighter->name : "nobody") << " (group " << fighter.group << ", place "
+         << fighter.place << ")";
 }
+
+}  // namespace zem
+
+namespace zem::testing {
 
 // Keeps every problem the rules describe, in order.
 class RecordingProblems final : public ProblemSink {
@@ -126,11 +133,29 @@ class BattleTest : public ::testing::Test {
         game.battle.listedGroups.fill(false);
     }
 
+    // Entry `entry` becomes a level-1 mage spell that may be cast in battle and by monsters, with
+    // its own number equal to its entry.
+    SpellDef& DefineSpell(int entry, const std::string& name, int effect, int targetType,
+                          std::array<std::int16_t, 3> dice = {}, int element = 0) {
+        SpellDef& spell = game.database.spells.Records()[static_cast<std::size_t>(entry)];
+        spell.number = static_cast<std::int16_t>(entry);
+        spell.name = name;
+        spell.school = 0;
+        spell.level = 1;
+        spell.effect = static_cast<std::int16_t>(effect);
+        spell.targetType = static_cast<std::int16_t>(targetType);
+        spell.element = static_cast<std::int16_t>(element);
+        spell.flags = SpellFlag::kInBattle | SpellFlag::kMonsters;
+        spell.dice = dice;
+        return spell;
+    }
+
     Fighter At(int position) { return PartyFighter(game, position); }
 
     void Script(std::initializer_list<double> draws) { game.random.Script(draws); }
 
-    // The draw that makes roll(1, 100, 0) show `face`.
+    // The draw that shows `face` on a die of `sides`, and on the percentile die.
+    static double Face(int face, int sides) { return Random::FaceDraw(face, sides); }
     static double Percent(int face) { return Random::FaceDraw(face, 100); }
 
     ScriptedUi ui;

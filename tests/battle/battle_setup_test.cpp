@@ -9,8 +9,6 @@
 namespace zem {
 namespace {
 
-using testing::Face;
-
 constexpr double kAny = 0.5;
 constexpr double kNormalOpening = (10 - 0.5) / 30;  // a 10 of 30
 
@@ -18,7 +16,7 @@ class BattleSetupTest : public testing::BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Member(1, "勇者");
+        Member("勇者");
         MonsterKind(1, "ネズミ");
         MonsterKind(2, "コウモリ", 2);
     }
@@ -61,7 +59,7 @@ TEST_F(BattleSetupTest, AFloorWithoutEncountersStartsNothing) {
 
     EXPECT_FALSE(start.started);
     EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
-    EXPECT_EQ(problems.str(), "");
+    EXPECT_EQ(problems.problems, std::vector<std::string>{});
 }
 
 TEST_F(BattleSetupTest, TheGroupsComeFromTheRowAndFillTheMonsterList) {
@@ -224,8 +222,8 @@ TEST_F(BattleSetupTest, TheOpeningRoll) {
 }
 
 TEST_F(BattleSetupTest, ABackAttackStrikesTheRearAsTheFrontAndTheOrderIsRestoredAfterwards) {
-    Member(2, "二番").conditions = Condition::kAfraid;
-    Member(3, "殿");
+    Member("二番").conditions = Condition::kAfraid;
+    Member("殿");
     SetRow(9, {1});
     ScriptGroup(1);
     // The back attack; the rat's initiative and action; its target (the first of the turned
@@ -305,21 +303,21 @@ TEST_F(BattleSetupTest, AttackingFriendlyMonstersMayMakeALawfulAngelFall) {
     EXPECT_EQ(game.mainMode, MainMode::kCommandInput);
 }
 
-TEST_F(BattleSetupTest, BadRowsStartNothingAndAreDescribedOnce) {
+TEST_F(BattleSetupTest, BadRowsStartNothingAndAreDescribed) {
     SetRow(10, {});
     SetRow(11, {900});
 
     EXPECT_FALSE(StartBattle(battle, 1063).started);
-    EXPECT_FALSE(StartBattle(battle, 1063).started);
     EXPECT_FALSE(StartBattle(battle, 10).started);
     EXPECT_FALSE(StartBattle(battle, 11).started);
 
-    EXPECT_EQ(problems.str(),
-              "battle: encounter row 1063 is outside the encounter table; no battle\n"
-              "battle: encounter row 10 names no monster; no battle\n"
-              "battle: encounter row 11 names monster 900, outside the monster table; group 1 "
-              "stays empty\n"
-              "battle: encounter row 11 names no monster; no battle\n");
+    EXPECT_EQ(problems.problems,
+              (std::vector<std::string>{
+                  "encounter row 1063 is outside the encounter table; no battle",
+                  "encounter row 10 names no monster; no battle",
+                  "encounter row 11 names monster 900, outside the monster table; group 1 stays "
+                  "empty",
+                  "encounter row 11 names no monster; no battle"}));
     EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
 }
 
@@ -333,11 +331,11 @@ TEST_F(BattleSetupTest, GroupSizesOutsideOneToNineAreKeptInside) {
     const BattleStart start = StartBattle(battle, 9);
 
     EXPECT_EQ(start.groupSizes, std::vector<int>{9});
-    EXPECT_EQ(problems.str(),
-              "battle: a group of ネズミ (monster 1) rolled 12 monsters; a group holds 1..9, so 9 "
-              "come\n"
-              "battle: a group of コウモリ (monster 2) rolled 0 monsters; a group holds 1..9, so "
-              "it stays empty\n");
+    EXPECT_EQ(problems.problems,
+              (std::vector<std::string>{
+                  "a group of ネズミ (monster 1) rolled 12 monsters; a group holds 1..9, so 9 come",
+                  "a group of コウモリ (monster 2) rolled 0 monsters; a group holds 1..9, so it "
+                  "stays empty"}));
 }
 
 TEST_F(BattleSetupTest, TheDoubleOfAPartyMemberFillsTheFirstGroupAlone) {

@@ -1,5 +1,7 @@
 #include "battle/battle_simulation.h"
 
+#include <sstream>
+
 #include "tests/battle/battle_fixture.h"
 
 namespace zem {
@@ -14,14 +16,15 @@ class BattleSimulationTest : public testing::BattleTest {
         rat.hpDice = {1, 1, 0};
         game.database.encounters.At(12, EncounterColumn::kFloor) = 1;
         game.database.encounters.At(12, EncounterColumn::kFirstGroup) = 1;
-        hero = Member(1, "勇者");
+        hero = Member("勇者");
         hero.level = 30;
         hero.hp = hero.maxHp = 500;
     }
     SimulationSummary Simulate(int row, int count, std::uint64_t seed) {
-        return SimulateBattles(game.database, {hero}, row, count, seed, problems);
+        return SimulateBattles(game.database, {hero}, row, count, seed, warnings);
     }
     Character hero;
+    std::ostringstream warnings;
 };
 
 TEST_F(BattleSimulationTest, TheSameSeedFightsTheSameBattles) {
@@ -72,7 +75,7 @@ TEST_F(BattleSimulationTest, ARowThatGivesNoBattleIsReported) {
 
     EXPECT_EQ(summary.battles, 0);
     EXPECT_EQ(summary.problem, "encounter row 13 gives no battle");
-    EXPECT_EQ(problems.str(), "battle: encounter row 13 names no monster; no battle\n");
+    EXPECT_EQ(warnings.str(), "battle: encounter row 13 names no monster; no battle\n");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class ElementalDamageTest : public testing::BattleTest {
     std::vector<std::string> Hit(const ElementalHit& hit, const std::vector<double>& draws) {
         game.random.Script(draws);
         std::vector<std::string> messages =
-            ElementalDamage(game, "炎の呪文", hit, mage, troll, problems);
+            ElementalDamage(battle, "炎の呪文", hit, At(1), MonsterFighter(game, 1, 1));
         EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
         return messages;
     }
@@ -78,14 +78,19 @@ TEST_F(ElementalDamageTest, EitherResistanceTurnsItAside) {
     }
 }
 
-TEST_F(ElementalDamageTest, AResistanceAbove100AbsorbsTheDamageUpToFullHealth) {
+TEST_F(ElementalDamageTest, AResistanceAbove100AbsorbsTheDamageUpToFullHealthAndNeverLowersIt) {
     troll.resistances[Resist::kFire] = 101;
-    for (const std::int32_t damage : {6, 60}) {
-        troll.hp = 30;
+    const struct {
+        std::int32_t hp;
+        std::int32_t damage;
+        std::int32_t after;
+    } cases[] = {{30, 6, 36}, {30, 60, 40}, {45, 6, 45}};
+    for (const auto& c : cases) {
+        troll.hp = c.hp;
 
-        EXPECT_EQ(Hit(Fire(damage), {}),
+        EXPECT_EQ(Hit(Fire(c.damage), {}),
                   std::vector<std::string>{"炎の呪文\nトロルは攻撃を吸収した！"});
-        EXPECT_EQ(troll.hp, std::min(30 + damage, 40));
+        EXPECT_EQ(troll.hp, c.after) << c.hp << " + " << c.damage;
     }
 }
 
@@ -111,8 +116,8 @@ TEST_F(ElementalDamageTest, MagicIsReflectedByTheMirrorAbilityOrByAReflectionTha
         {"mirror on fire alone", Resist::kFire, true, 0, false, 0},
         {"reflection on magic", Resist::kMagic, false, Condition::kReflectsMagic, true, 0},
         {"reflection on breath", Resist::kBreath, false, Condition::kReflectsMagic, true, 0},
-        {"mirror and reflection", Resist::kMagic, true, Condition::kReflectsMagic, true,
-         Condition::kReflectsMagic},
+        {"mirror and reflection: the reflection is used up all the same", Resist::kMagic, true,
+         Condition::kReflectsMagic, true, 0},
     };
     for (const auto& c : cases) {
         mage.hp = 20;
@@ -181,10 +186,8 @@ TEST_F(ElementalDamageTest, AMonsterThatFallsDiesByTheMonsterDeathRuleForTheCast
 TEST_F(ElementalDamageTest, AMonsterKilledByItsOwnReflectedSpellIsCreditedToTheReflector) {
     troll.hp = 4;
     mage.resistances[Resist::kMagic] = -1;
-    game.random.Script({});
-
-    const std::vector<std::string> messages =
-        ElementalDamage(game, "呪文", {6, Resist::kMagic, 0, 0, false}, troll, mage, problems);
+    const std::vector<std::string> messages = ElementalDamage(
+        battle, "呪文", {6, Resist::kMagic, 0, 0, false}, MonsterFighter(game, 1, 1), At(1));
 
     EXPECT_EQ(messages,
               std::vector<std::string>{"呪文\nメイジは攻撃を反射した！！\n"

@@ -5,129 +5,157 @@
 namespace zem {
 namespace {
 
+constexpr double kAny = 0.5;
+
+// An ogre (group 2, slot 3) puts effects on the hero, and the hero on the ogre.
 class InflictedEffectsTest : public testing::BattleTest {
   protected:
-    InflictedEffectsTest() : target(Member("アリス")) {}
-
-    std::string Inflict(const Affliction& affliction, const std::vector<double>& draws) {
-        game.random.Script(draws);
-        std::string message =
-            InflictEffect(game, "呪いの声", target, affliction, nullptr, problems);
-        EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
-        return message;
+    InflictedEffectsTest() {
+        Member("勇者");
+        Monster(2, 3, "オーガ");
+        Ogre().hp = Ogre().maxHp = 30;
+        Ogre().experience = 25.5f;
+        Ogre().gold = 12.5f;
+        Ogre().level = 6;
     }
+    Character& Hero() { return *At(1); }
+    Character& Ogre() { return game.battle.monsterGroups[2][3]; }
+    Fighter OgreFighter() { return MonsterFighter(game, 2, 3); }
 
-    Character& target;
+    std::string OnHero(const Affliction& affliction) {
+        return InflictEffect(battle, "呪いの声", OgreFighter(), At(1), affliction);
+    }
+    std::string OnOgre(const Affliction& affliction) {
+        return InflictEffect(battle, "呪いの声", At(1), OgreFighter(), affliction);
+    }
 };
 
-TEST_F(InflictedEffectsTest, TheChanceDieMustShowLessThanTheChance) {
-    const struct {
-        int face;
-        std::string message;
-        std::int32_t conditions;
-    } cases[] = {
-        {69, "呪いの声\nアリスは\n眠らされた", Condition::kAsleep},
-        {70, "", 0},
-    };
-    for (const auto& c : cases) {
-        target.conditions = 0;
-        const std::vector<double> draws =
-            c.conditions != 0 ? std::vector<double>{Percent(c.face), Percent(1), Percent(1)}
-                              : std::vector<double>{Percent(c.face)};
-
-        EXPECT_EQ(Inflict({Resist::kSleep, 70, false, 0}, draws), c.message) << c.face;
-        EXPECT_EQ(target.conditions, c.conditions) << c.face;
-    }
-}
-
-TEST_F(InflictedEffectsTest, LuckShakesItOffWhenTheLuckDieShowsLessThanTheLuck) {
-    target.stats[Stat::kLuck] = 20;
-    const struct {
-        int luckFace;
-        std::string message;
-    } cases[] = {
-        {19, "呪いの声\nアリスは\n抵抗した"},
-        {20, "呪いの声\nアリスは\n恐怖に犯された"},
-    };
-    for (const auto& c : cases) {
-        target.conditions = 0;
-        const double luck = Random::FaceDraw(c.luckFace, 50);
-        const std::vector<double> draws = c.luckFace < 20
-                                              ? std::vector<double>{Percent(1), luck}
-                                              : std::vector<double>{Percent(1), luck, 0.0, 0.0};
-
-        EXPECT_EQ(Inflict({Resist::kFear, 100, true, 0}, draws), c.message) << c.luckFace;
-    }
-}
-
-TEST_F(InflictedEffectsTest, EitherResistanceStopsIt) {
-    target.resistances[Resist::kSilence] = 30;
-    target.resistances[Resist::kMagic] = 40;
+TEST_F(InflictedEffectsTest, AnEffectLandsBelowItsChanceUnlessLuckResistanceOrProtectionHolds) {
     const struct {
         const char* what;
-        std::vector<double> resistanceDraws;
-        std::string message;
+        int chance;
+        std::int32_t conditions;
+        bool luckCheck;
+        std::vector<double> draws;
+        const char* line;  // "" when nothing is said
     } cases[] = {
-        {"the effect's own resistance", {Percent(29)}, "呪いの声\nアリスは\n抵抗した"},
-        {"the second resistance", {Percent(30), Percent(39)}, "呪いの声\nアリスは\n抵抗した"},
-        {"neither", {Percent(30), Percent(40)}, "呪いの声\nアリスは\n沈黙した"},
+        {"at the chance", 40, 0, true, {Face(40, 100)}, ""},
+        {"a chance of nothing rolls nothing", 0, 0, true, {}, ""},
+        {"below it, the luck die below the luck",
+         40,
+         0,
+         true,
+         {Face(39, 100), Face(9, 50)},
+         "勇者は\n抵抗した"},
+        {"below it, the luck die at the luck",
+         40,
+         0,
+         true,
+         {Face(39, 100), Face(10, 50), Percent(30), Percent(40)},
+         "勇者は\n混乱した"},
+        {"without the luck check",
+         40,
+         0,
+         false,
+         {Face(39, 100), Percent(30), Percent(40)},
+         "勇者は\n混乱した"},
+        {"the effect's own resistance die just below",
+         40,
+         0,
+         false,
+         {Face(39, 100), Percent(29)},
+         "勇者は\n抵抗した"},
+        {"the second resistance die just below",
+         40,
+         0,
+         false,
+         {Face(39, 100), Percent(30), Percent(39)},
+         "勇者は\n抵抗した"},
+        {"status protection after the rolls",
+         40,
+         Condition::kProtectedFromConditions,
+         false,
+         {Face(39, 100), Percent(30), Percent(40)},
+         "勇者は\n抵抗した"},
     };
+    Hero().stats[Stat::kLuck] = 10;
+    Hero().resistances[Resist::kConfusion] = 30;
+    Hero().resistances[Resist::kMagic] = 40;
     for (const auto& c : cases) {
-        target.conditions = 0;
-        std::vector<double> draws{Percent(1)};
-        draws.insert(draws.end(), c.resistanceDraws.begin(), c.resistanceDraws.end());
+        Hero().conditions = c.conditions;
+        game.random.Script(c.draws);
 
-        EXPECT_EQ(Inflict({Resist::kSilence, 100, false, Resist::kMagic}, draws), c.message)
-            << c.what;
+        const std::string said =
+            OnHero({Resist::kConfusion, c.chance, c.luckCheck, Resist::kMagic});
+
+        EXPECT_EQ(said, *c.line ? std::string("呪いの声\n") + c.line : "") << c.what;
+        EXPECT_EQ(Has(Hero(), Condition::kConfused), said.ends_with("混乱した")) << c.what;
+        EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u) << c.what;
     }
-}
-
-TEST_F(InflictedEffectsTest, StatusProtectionResistsAfterTheRolls) {
-    target.conditions = Condition::kProtectedFromConditions;
-
-    EXPECT_EQ(Inflict({Resist::kConfusion, 100, false, 0}, {Percent(1), 0.0, 0.0}),
-              "呪いの声\nアリスは\n抵抗した");
-    EXPECT_EQ(target.conditions, Condition::kProtectedFromConditions);
 }
 
 TEST_F(InflictedEffectsTest, SparesTheFallenAndTheHiddenWithoutADie) {
     for (const std::int32_t condition :
          {Condition::kDead, Condition::kAshes, Condition::kLost, Condition::kHiding}) {
-        target.conditions = condition;
+        Hero().conditions = condition;
 
-        EXPECT_EQ(Inflict({Resist::kSleep, 100, false, 0}, {}), "") << condition;
-        EXPECT_EQ(target.conditions, condition);
+        EXPECT_EQ(OnHero({Resist::kSleep, 100, false, 0}), "") << condition;
+        EXPECT_EQ(Hero().conditions, condition);
     }
 }
 
-TEST_F(InflictedEffectsTest, DeathKillsAMemberAndAMonsterByItsOwnRule) {
-    Character& ogre = Monster(1, 1, "オーガ");
-    const std::vector<double> draws{Percent(1), 0.0, 0.0};
+TEST_F(InflictedEffectsTest, DeathKillsAMemberByTheCharacterRulesAndAMonsterWithItsRewards) {
+    Script({Percent(1), kAny, kAny});
 
-    EXPECT_EQ(Inflict({Resist::kCritical, 100, false, 0}, draws),
-              "呪いの声\nアリスは\n死んだ・・・");
-    EXPECT_EQ(target.conditions, Condition::kDead);
-    EXPECT_EQ(target.hp, 0);
+    EXPECT_EQ(OnHero({Resist::kCritical}), "呪いの声\n勇者は\n死んだ・・・");
+    EXPECT_EQ(Hero().conditions, Condition::kDead);
+    EXPECT_EQ(Hero().hp, 0);
+    EXPECT_EQ(game.battle.totals, BattleTotals{});
 
-    game.random.Script(draws);
-    EXPECT_EQ(InflictEffect(game, "呪いの声", ogre, {Resist::kCritical, 100, false, 0}, &target,
-                            problems),
-              "呪いの声\nオーガは\n死んだ・・・");
-    EXPECT_EQ(game.battle.totals.killed, 1);
-    EXPECT_EQ(target.marks, 1);
+    Hero().conditions = 0;
+    Hero().hp = 20;
+    Script({Percent(1), kAny, kAny});
+
+    EXPECT_EQ(OnOgre({Resist::kCritical}), "呪いの声\nオーガは\n死んだ・・・");
+    EXPECT_EQ(Ogre().conditions, Condition::kDead);
+    // 25.5 and 12.5 round to the even 26 and 12.
+    EXPECT_EQ(game.battle.totals, (BattleTotals{26, 12, 6, 1}));
+    EXPECT_EQ(game.save.monsterKills[7], 1);
+    EXPECT_EQ(Hero().marks, 1);
+}
+
+TEST_F(InflictedEffectsTest, AMonsterTurnedToAshesOrLostIsGoneFromTheFightAsIfKilled) {
+    const struct {
+        int effect;
+        const char* said;
+    } cases[] = {
+        {Resist::kAshes, "呪いの声\nオーガは\n灰燼と化した！！\nオーガは\n死んだ・・・"},
+        {Resist::kLoss, "呪いの声\nオーガは\nロストした！！！\nオーガは\n死んだ・・・"},
+    };
+    for (const auto& c : cases) {
+        Ogre().conditions = 0;
+        Ogre().hp = 30;
+        Script({Percent(1), kAny, kAny});
+
+        EXPECT_EQ(OnOgre({c.effect}), c.said) << c.effect;
+        EXPECT_EQ(Ogre().conditions, Condition::kDead) << c.effect;
+    }
+    EXPECT_EQ(game.battle.totals.killed, 2);
+    EXPECT_EQ(Hero().marks, 2);
 }
 
 TEST_F(InflictedEffectsTest, AnEffectWithoutAConditionIsDescribedAndDoesNothing) {
     for (const int effect : {0, 14, Resist::kDrain, Resist::kLevelDrain, 34}) {
-        EXPECT_EQ(Inflict({effect, 100, false, 0}, {}), "") << effect;
+        EXPECT_EQ(OnHero({effect, 100, false, 0}), "") << effect;
     }
     EXPECT_EQ(problems.problems.size(), 5u);
-    EXPECT_EQ(target.conditions, 0);
+    EXPECT_EQ(Hero().conditions, 0);
 }
 
 TEST_F(InflictedEffectsTest, ASecondIndexOutsideTheTableIsDescribedAndLeftOut) {
-    EXPECT_EQ(Inflict({Resist::kBlindness, 100, false, 40}, {Percent(1), 0.0, 0.0}),
-              "呪いの声\nアリスは\n目が見えなくなった");
+    Script({Percent(1), kAny, kAny});
+
+    EXPECT_EQ(OnHero({Resist::kBlindness, 100, false, 40}), "呪いの声\n勇者は\n目が見えなくなった");
     EXPECT_EQ(problems.problems.size(), 1u);
 }
 

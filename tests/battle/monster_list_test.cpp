@@ -5,8 +5,6 @@
 namespace zem {
 namespace {
 
-using testing::Face;
-
 class MonsterListTest : public testing::BattleTest {
   protected:
     void SetUp() override {

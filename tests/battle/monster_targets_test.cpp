@@ -13,8 +13,8 @@ class MonsterTargetTest : public testing::BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         const char* names[] = {"一", "二", "三", "四", "五", "六"};
-        for (int slot = 1; slot <= 6; ++slot)
-            Member(slot, names[slot - 1]);
+        for (const char* name : names)
+            Member(name);
         monster = MonsterKind(3, "ゴブリン");
     }
     // The weight of the member at `position`; -1 when it is no candidate.

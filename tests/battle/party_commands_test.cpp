@@ -11,8 +11,8 @@ class PartyCommandsTest : public testing::BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         const char* names[] = {"一", "二", "三", "四"};
-        for (int slot = 1; slot <= 4; ++slot)
-            Member(slot, names[slot - 1]);
+        for (const char* name : names)
+            Member(name);
         game.battle.listedGroups[2] = true;
         game.battle.listedGroups[3] = true;
         ItemDef& bow = *game.database.items.Find(40);

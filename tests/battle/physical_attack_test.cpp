@@ -6,8 +6,6 @@
 namespace zem {
 namespace {
 
-using testing::Face;
-
 constexpr double kAny = 0.5;
 
 // A level-1 fighter with bare hands against a rat with 50 hit points.
@@ -15,7 +13,7 @@ class PhysicalAttackTest : public testing::BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Member(1, "勇者");
+        Member("勇者");
         MonsterKind(1, "ネズミ");
         Place(1, 1, 1);
         Rat().hp = Rat().maxHp = 50;
@@ -29,8 +27,10 @@ class PhysicalAttackTest : public testing::BattleTest {
     void ScriptBlow(int damageFace, int roll) {
         Script({Face(1, 1), Face(damageFace, 4), kAny, kAny, Face(roll - 1, 100)});
     }
-    void HeroStrikes(int weapon = 0) { PhysicalAttack(battle, At(1), RatFighter(), weapon); }
-    void RatStrikes() { PhysicalAttack(battle, RatFighter(), At(1), 0); }
+    void HeroStrikes(int weapon = 0) {
+        battle.Say(PhysicalAttack(battle, At(1), RatFighter(), weapon));
+    }
+    void RatStrikes() { battle.Say(PhysicalAttack(battle, RatFighter(), At(1), 0)); }
 };
 
 TEST_F(PhysicalAttackTest, AHiddenAttackerAlwaysHitsAndComesOutOfHidingWhenTheDefenderLives) {
@@ -186,9 +186,8 @@ TEST_F(PhysicalAttackTest, DamageIsMultipliedInTurnAndRoundedWithHalvesToEven) {
          [](Character&, Character& rat) { rat.conditions = Condition::kDamageReduction; }, 1},
     };
     for (const auto& c : cases) {
-        Hero() = Character{};
-        Member(1, "勇者");
-        game.party.Form(std::vector<std::int16_t>{1});
+        game.party.Form({});
+        Member("勇者");
         Rat() = game.battle.monsterGroups[1][0];
         Rat().hp = 50;
         c.prepare(Hero(), Rat());

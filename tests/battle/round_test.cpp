@@ -1,25 +1,22 @@
 #include "battle/round.h"
 
-#include "battle/harm.h"
 #include "battle/monster_turn.h"
 #include "battle/party_commands.h"
 #include "core/abilities.h"
 #include "tests/battle/battle_fixture.h"
-#include "tests/battle/recording_spells.h"
 
 namespace zem {
 namespace {
 
-using testing::Face;
-
 constexpr double kAny = 0.5;
+constexpr int kSpell = 5;
 
 // A fighter against a rat that does nothing unless a test gives it an action.
 class RoundTest : public testing::BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Member(1, "勇者");
+        Member("勇者");
         Character& kind = MonsterKind(1, "ネズミ");
         for (int entry = 1; entry <= 20; ++entry)
             kind.actionTable[entry] = 0;
@@ -37,9 +34,12 @@ class RoundTest : public testing::BattleTest {
         game.battle.partyFirstStrike = true;
         return FightRound(battle);
     }
-
-    testing::RecordingSpells spells;
-    Battle spellBattle{game, spells, warnings};
+    // Spell 5, "MAHOU", of `effect`, and a mage point of its level for the hero.
+    SpellDef& HeroKnows(int effect, int targetType, std::array<std::int16_t, 3> dice = {}) {
+        Hero().spellPoints[SpellPointIndex(0, 1)] = 1;
+        return DefineSpell(kSpell, "MAHOU", effect, targetType, dice);
+    }
+    std::int16_t HeroPoints() { return Hero().spellPoints[SpellPointIndex(0, 1)]; }
 };
 
 TEST_F(RoundTest, AMonsterWhoseInitiativeIsAboveFiftyNeverActs) {
@@ -61,24 +61,30 @@ TEST_F(RoundTest, AMonsterWhoseInitiativeIsAboveFiftyNeverActs) {
 }
 
 TEST_F(RoundTest, AtTheSameInitiativeThePartyGoesFirstUnlessItsMemberIsLessLucky) {
+    const std::string heroCasts =
+        "勇者は\nMAHOUの呪文を唱えた\nパーティーに魔法のシールドが張られた";
+    const std::string ratCasts =
+        "ネズミは\nMAHOUの呪文を唱えた\nモンスターに魔法のシールドが張られた";
     const struct {
         int heroLuck;
-        std::vector<std::string> order;
+        std::vector<std::string> texts;
     } cases[] = {
-        {10, {"party 1", "monster ネズミ 0/1"}},
-        {11, {"party 1", "monster ネズミ 0/1"}},
-        {9, {"monster ネズミ 0/1", "party 1"}},
+        {10, {heroCasts, ratCasts}},
+        {11, {heroCasts, ratCasts}},
+        {9, {ratCasts, heroCasts}},
     };
-    GiveRatAction(2);  // a mage spell of level 1
+    GiveRatAction(2);  // a mage spell of level 1: the shield is the only one
     for (const auto& c : cases) {
+        HeroKnows(46, 0);
+        game.battle.partyShields = game.battle.monsterShields = {};
         Hero().stats[Stat::kLuck] = static_cast<std::int16_t>(c.heroLuck);
-        GiveCommand(Hero(), {ActionCode::kSpell, 1, 5});
-        spells.calls.clear();
-        Script({Face(7, 10), Face(7, 10), kAny});
+        GiveCommand(Hero(), {ActionCode::kSpell, 1, kSpell});
+        // The two initiatives, the rat's action roll and its pick among the spells.
+        Script({Face(7, 10), Face(7, 10), kAny, kAny});
 
-        FightRound(spellBattle);
+        const RoundResult result = FightRound(battle);
 
-        EXPECT_EQ(spells.calls, c.order) << c.heroLuck;
+        EXPECT_EQ(result.texts, c.texts) << c.heroLuck;
     }
 }
 
@@ -208,7 +214,7 @@ TEST_F(RoundTest, ExtraAttacksComeWithAgilityAndTheOffHandAlwaysStrikesLast) {
 }
 
 TEST_F(RoundTest, AConfusedMemberFightsAFriendWhateverItsCommand) {
-    Member(2, "相棒");
+    Member("相棒");
     Hero().conditions = Condition::kConfused;
     GiveCommand(Hero(), {ActionCode::kDefend});
     GiveCommand(*At(2), {ActionCode::kDefend});
@@ -230,7 +236,7 @@ TEST_F(RoundTest, AFriendCoversABadlyWoundedTargetOnAnAgilityRollAboveTwelve) {
         int heroHp;
         int friendHp;
     } cases[] = {{13, "相棒は\n勇者をかばった", 1, 19}, {12, nullptr, 0, 20}};
-    Member(2, "相棒").abilities[Ability::kCover] = -1;
+    Member("相棒").abilities[Ability::kCover] = -1;
     At(2)->stats[Stat::kAgility] = 20;
     for (const auto& c : cases) {
         Hero() = *At(1);
@@ -252,7 +258,7 @@ TEST_F(RoundTest, AFriendCoversABadlyWoundedTargetOnAnAgilityRollAboveTwelve) {
 }
 
 TEST_F(RoundTest, AFallenMemberIsAvengedByTheFirstFriendWhoTakesRevenge) {
-    Member(2, "仇討ち").abilities[Ability::kRevenge] = -1;
+    Member("仇討ち").abilities[Ability::kRevenge] = -1;
     Hero().hp = 1;
     Rat().hp = 10;
     // The target, the rat's fatal blow, then the avenger's blow.
@@ -384,7 +390,7 @@ TEST_F(RoundTest, TheEndOfTheRoundLiftsPassingConditionsFromMembersStillInTheFig
          {},
          Condition::kParalysed | Condition::kAfraid},
     };
-    Member(2, "目覚まし");
+    Member("目覚まし");
     for (const auto& c : cases) {
         Hero().conditions = c.before;
         Hero().abilities.fill(0);
@@ -430,14 +436,77 @@ TEST_F(RoundTest, AStormOverAGroupKillsAndTheLastKillWinsTheBattle) {
     EXPECT_EQ(game.battle.monsterLingering[1][Resist::kCold].roundsLeft, 0);
 }
 
+TEST_F(RoundTest, AMembersSpellOrItemCostsWhatItsCastingCosts) {
+    constexpr int kWand = 30;
+    ItemDef& wand = *game.database.items.Find(kWand);
+    wand.spell = kSpell;
+    wand.useBreakChance = 0;
+    const std::string cast = "勇者は\nMAHOUの呪文を唱えた";
+    const struct {
+        const char* what;
+        PartyCommand command;
+        std::int32_t conditions;
+        std::vector<double> draws;  // after the initiative
+        std::string said;
+        int pointsLeft;
+        int shields;
+    } cases[] = {
+        {"a misspelled name fails and costs nothing",
+         {ActionCode::kSpell, 1, 0},
+         0,
+         {},
+         "勇者は呪文に失敗した",
+         1,
+         0},
+        {"silenced, the point is still spent",
+         {ActionCode::kSpell, 1, kSpell},
+         Condition::kSilenced,
+         {},
+         cast + "\nしかし呪文は音にならなかった",
+         0,
+         0},
+        {"spoken, the point is spent",
+         {ActionCode::kSpell, 1, kSpell},
+         0,
+         {},
+         cast + "\nパーティーに魔法のシールドが張られた",
+         0,
+         1},
+        {"an item casts its spell for no point",
+         {ActionCode::kItem, 1, kSpell, kWand},
+         0,
+         {kAny},  // its break roll
+         cast + "\nパーティーに魔法のシールドが張られた",
+         1,
+         1},
+    };
+    for (const auto& c : cases) {
+        HeroKnows(46, 0);
+        Hero().items[1] = kWand;
+        Hero().conditions = c.conditions;
+        game.battle.partyShields = {};
+        GiveCommand(Hero(), c.command);
+        Script({Face(4, 10)});
+        game.random.Script(c.draws);
+
+        const RoundResult result = PartyOnlyRound();
+
+        EXPECT_EQ(result.texts, std::vector<std::string>{c.said}) << c.what;
+        EXPECT_EQ(HeroPoints(), c.pointsLeft) << c.what;
+        EXPECT_EQ(game.battle.partyShields.magic, c.shields) << c.what;
+        EXPECT_EQ(Hero().lastAction, c.command.action) << c.what;
+        EXPECT_EQ(Hero().lastSpell, c.command.spell) << c.what;
+    }
+}
+
 TEST_F(RoundTest, AnEscapeInsideASpellStopsTheRoundAtOnce) {
+    HeroKnows(58, 0);
     Hero().conditions = Condition::kPoisoned;
     GiveRatAction(1);
-    GiveCommand(Hero(), {ActionCode::kSpell, 1, 9});
-    spells.onPartyCast = [](Battle&, int) { return SpellOutcome{.cast = true, .partyLeft = true}; };
+    GiveCommand(Hero(), {ActionCode::kSpell, 1, kSpell});
     Script({Face(9, 10), Face(5, 10)});
 
-    const RoundResult result = FightRound(spellBattle);
+    const RoundResult result = FightRound(battle);
 
     EXPECT_EQ(result.outcome, RoundOutcome::kFled);
     EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
@@ -446,42 +515,69 @@ TEST_F(RoundTest, AnEscapeInsideASpellStopsTheRoundAtOnce) {
 }
 
 TEST_F(RoundTest, ASpellThatLeavesNoMonsterWinsAtOnce) {
+    HeroKnows(2, 2, {1, 1, 9});
     Hero().conditions = Condition::kPoisoned;
-    GiveCommand(Hero(), {ActionCode::kSpell, 1, 9});
-    spells.onPartyCast = [this](Battle& b, int) {
-        b.Say(KillMonster(b, Rat(), &Hero()));
-        return SpellOutcome{.cast = true};
-    };
-    Script({Face(9, 10), Face(5, 10), Face(12, 30)});
+    GiveCommand(Hero(), {ActionCode::kSpell, 1, kSpell});
+    // The initiatives, the spell's die, the rat's two resistance rolls, and the chest roll (none).
+    Script({Face(9, 10), Face(5, 10), kAny, kAny, kAny, Face(12, 30)});
 
-    const RoundResult result = FightRound(spellBattle);
+    const RoundResult result = FightRound(battle);
 
     EXPECT_EQ(result.outcome, RoundOutcome::kVictory);
-    EXPECT_EQ(result.texts, std::vector<std::string>{"ネズミは\n死んだ・・・"});
+    EXPECT_EQ(result.texts, std::vector<std::string>{"勇者は\nMAHOUの呪文を唱えた\nネズミは\n10の"
+                                                     "ダメージをうけた\nネズミは\n死んだ・・・"});
+    EXPECT_EQ(result.fallen, (std::vector<Fallen>{{1, 1, "ネズミ"}}));
+    EXPECT_EQ(game.battle.totals.killed, 1);
+    EXPECT_EQ(Hero().marks, 1);
     EXPECT_EQ(Hero().hp, 20);
     EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
 }
 
 TEST_F(RoundTest, AChainCastCastsAgainWhileItsTargetGroupStillStands) {
-    SpellDef& spell = *game.database.spells.Find(9);
-    spell.targetType = 2;
-    GiveCommand(Hero(), {ActionCode::kChainSpell, 1, 9});
+    HeroKnows(11, 2);
+    Hero().spellPoints[SpellPointIndex(0, 1)] = 2;
+    GiveCommand(Hero(), {ActionCode::kChainSpell, 1, kSpell});
     Script({Face(9, 10)});
 
     const RoundResult result = PartyOnlyRound();
 
-    EXPECT_EQ(spells.calls, std::vector<std::string>{});  // the plain battle knows no spells
-    EXPECT_EQ(result.texts, std::vector<std::string>{"勇者は連続詠唱した"});
+    EXPECT_EQ(result.texts,
+              (std::vector<std::string>{"勇者は\nMAHOUの呪文を唱えた", "勇者は連続詠唱した",
+                                        "勇者は\nMAHOUの呪文を唱えた"}));
+    EXPECT_EQ(HeroPoints(), 0);
     EXPECT_EQ(Hero().lastAction, ActionCode::kChainSpell);
-    EXPECT_EQ(Hero().lastSpell, 9);
+    EXPECT_EQ(Hero().lastSpell, kSpell);
+}
 
-    GiveCommand(Hero(), {ActionCode::kChainSpell, 1, 9});
-    game.battle.partyFirstStrike = true;
-    Script({Face(9, 10)});
+TEST_F(RoundTest, AMonstersDamageSpellMeetsTheStrikeBackOfTheRoundsPhysicalAttack) {
+    const struct {
+        int wisdomRoll;
+        bool strikesBack;
+    } cases[] = {{10, false}, {11, true}};
+    DefineSpell(kSpell, "MAHOU", 2, 1, {1, 1, 2});
+    GiveRatAction(2);
+    Hero().abilities[Ability::kSpellCounter] = -1;
+    Hero().stats[Stat::kWisdom] = 20;
+    for (const auto& c : cases) {
+        Hero().hp = 20;
+        Rat().hp = 5;
+        battle.texts.clear();
+        // The action roll, the pick among the spells, the victim, the spell's die and the hero's
+        // two resistance rolls; then the strike-back roll and the hero's bare-handed blow.
+        Script({kAny, kAny, kAny, kAny, kAny, kAny, Face(c.wisdomRoll, 20)});
+        if (c.strikesBack)
+            Script({Face(1, 1), Face(4, 4), kAny, kAny, Face(99, 100)});
 
-    FightRound(spellBattle);
+        TakeMonsterTurn(battle, RatFighter());
 
-    EXPECT_EQ(spells.calls, (std::vector<std::string>{"party 1", "party 1"}));
+        std::vector<std::string> said{"ネズミは\nMAHOUの呪文を唱えた\n勇者は\n3のダメージをうけた"};
+        if (c.strikesBack)
+            said.insert(said.end(),
+                        {"勇者は反撃にでた", "勇者の攻撃！！\nネズミに　1あたり4のダメージ"});
+        EXPECT_EQ(battle.texts, said) << c.wisdomRoll;
+        EXPECT_EQ(Hero().hp, 17) << c.wisdomRoll;
+        EXPECT_EQ(Rat().hp, c.strikesBack ? 1 : 5) << c.wisdomRoll;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ constexpr int kWarrior = 3;
 class SpellCareTest : public testing::SpellTest {
   protected:
     SpellCareTest() {
-        Member("戦士");
+        Character& warrior = Member("戦士");
+        warrior.level = 5;
+        warrior.maxHp = 30;
         Priest().spellPoints[SpellPointIndex(1, 1)] = 99;
     }
 
@@ -206,7 +208,7 @@ TEST_F(SpellCareTest, EachHealingCodeHasItsOwnPatientsBeyondHelp) {
         EXPECT_EQ(Warrior().hp, c.hp) << c.code << " " << c.state;
         EXPECT_EQ(Warrior().conditions, c.conditionsAfter) << c.code << " " << c.state;
         EXPECT_EQ(outcome.texts, Texts("IYASHI", c.line)) << c.code << " " << c.state;
-        EXPECT_EQ(outcome.victims, std::vector<Combatant>{Combatant::Member(kWarrior)});
+        EXPECT_EQ(outcome.victims, std::vector<Fighter>{At(kWarrior)});
     }
 }
 
@@ -250,8 +252,7 @@ TEST_F(SpellCareTest, CuresDoNothingForTheFallenAndReachTheWholePartyWithAbility
 
     const SpellOutcome outcome = Cast(2, kSpell, 0);
 
-    EXPECT_EQ(outcome.victims, (std::vector<Combatant>{Combatant::Member(1), Combatant::Member(2),
-                                                       Combatant::Member(3)}));
+    EXPECT_EQ(outcome.victims, (std::vector<Fighter>{At(1), At(2), At(3)}));
     EXPECT_EQ(Mage().conditions, 0);
     EXPECT_EQ(Warrior().conditions, 0);
     EXPECT_EQ(outcome.texts.size(), 3u);

@@ -172,7 +172,7 @@ TEST_F(SpellFieldTest, AWishOf6KillsEveryMonsterButTwoKinds) {
               (std::vector<std::string>{CastText("INORIGA") + "\nゴブリンは\n死んだ・・・",
                                         CastText("INORIGA") + "\nオークは\n死んだ・・・"}));
     EXPECT_EQ(outcome.fallen,
-              (std::vector<Combatant>{Combatant::Monster(1, 1), Combatant::Monster(2, 2)}));
+              (std::vector<Fighter>{MonsterFighter(game, 1, 1), MonsterFighter(game, 2, 2)}));
     EXPECT_EQ(game.battle.totals.killed, 2);
     EXPECT_FALSE(outcome.battleOver);
 }

@@ -56,11 +56,11 @@ TEST_F(SpellHarmTest, TheTargetTypeChoosesTheVictims) {
     MonsterAt(1, 1).conditions = Condition::kDead;
     const struct {
         int targetType;
-        std::vector<Combatant> victims;
+        std::vector<Fighter> victims;
     } cases[] = {
-        {1, {Combatant::Monster(1, 2)}},
-        {2, {Combatant::Monster(1, 2), Combatant::Monster(1, 3)}},
-        {3, {Combatant::Monster(1, 2), Combatant::Monster(1, 3), Combatant::Monster(2, 1)}},
+        {1, {MonsterFighter(game, 1, 2)}},
+        {2, {MonsterFighter(game, 1, 2), MonsterFighter(game, 1, 3)}},
+        {3, {MonsterFighter(game, 1, 2), MonsterFighter(game, 1, 3), MonsterFighter(game, 2, 1)}},
     };
     for (const auto& c : cases) {
         DefineSpell(kSpell, "HOMURA", 2, c.targetType, {0, 0, 1});
@@ -108,7 +108,7 @@ TEST_F(SpellHarmTest, KillingTheLastMonsterEndsTheBattle) {
 
     const SpellOutcome outcome = Cast(1, kSpell, 1, NotResisted());
 
-    EXPECT_EQ(outcome.fallen, std::vector<Combatant>{Combatant::Monster(1, 1)});
+    EXPECT_EQ(outcome.fallen, std::vector<Fighter>{MonsterFighter(game, 1, 1)});
     EXPECT_TRUE(outcome.battleOver);
     EXPECT_EQ(game.battle.totals.killed, 1);
     EXPECT_EQ(Mage().marks, 1);
@@ -148,14 +148,16 @@ TEST_F(SpellHarmTest, ConditionSpellsReachEveryVictimUnlessItsMagicResistanceHol
     }
 }
 
-TEST_F(SpellHarmTest, LossStrikesOnARollBelow70) {
+TEST_F(SpellHarmTest, LossStrikesOnARollBelow70AndALostMonsterIsGoneAsIfKilled) {
     DefineSpell(kSpell, "KESURAM", 33, 1);
     const struct {
         int roll;
         std::int32_t conditions;
-    } cases[] = {{69, Condition::kLost}, {70, 0}};
+        std::int32_t killed;
+    } cases[] = {{69, Condition::kDead, 1}, {70, 0, 0}};
     for (const auto& c : cases) {
         Goblin(1);
+        game.battle.totals = {};
         const std::vector<double> draws = c.conditions != 0
                                               ? std::vector<double>{Percent(c.roll), 0.99, 0.99}
                                               : std::vector<double>{Percent(c.roll)};
@@ -163,6 +165,7 @@ TEST_F(SpellHarmTest, LossStrikesOnARollBelow70) {
         Cast(1, kSpell, 1, draws);
 
         EXPECT_EQ(MonsterAt(1, 1).conditions, c.conditions) << c.roll;
+        EXPECT_EQ(game.battle.totals.killed, c.killed) << c.roll;
     }
 }
 
@@ -260,7 +263,7 @@ TEST_F(SpellHarmTest, ExorcismDrivesOutTheUndeadAndDemonsWhoseLevelRollIsLower) 
                   CastText("HARAELU") + "\nゴブリン3を\n退魔できなかった"}));
     EXPECT_EQ(MonsterAt(1, 1).conditions, Condition::kDead);
     EXPECT_EQ(game.battle.totals.killed, 1);
-    EXPECT_EQ(outcome.fallen, std::vector<Combatant>{Combatant::Monster(1, 1)});
+    EXPECT_EQ(outcome.fallen, std::vector<Fighter>{MonsterFighter(game, 1, 1)});
 }
 
 TEST_F(SpellHarmTest, ExorcismFailsOnAMonsterThatResists) {

@@ -31,7 +31,7 @@ class SpellItemsTest : public testing::SpellTest {
 
     SpellOutcome Use(int item, const std::vector<double>& draws) {
         game.random.Script(draws);
-        SpellOutcome outcome = UseItemSpell(game, 1, item, 0, problems);
+        SpellOutcome outcome = UseItemSpell(battle, 1, item, 0);
         EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
         return outcome;
     }

@@ -9,12 +9,13 @@ namespace {
 constexpr int kSpell = 10;
 constexpr std::int16_t kLevel = 3;
 
-// Two dragons of group 1 cast level-3 mage spells at the mage and the priest; every physical
-// attack the round would make is written down instead.
+// Two dragons of group 1 cast level-3 mage spells at the mage and the priest. The first dragon
+// absorbs every blow, so a strike-back at it is two dice (its swings and its damage) and one text.
 class MonsterCastingTest : public testing::SpellTest {
   protected:
     MonsterCastingTest() {
         Dragon(1).hp = 40;
+        Dragon(1).resistances[Resist::kPhysical] = 101;
         Dragon(2).hp = 10;
         Monster(2, 1, "スライム");
     }
@@ -44,18 +45,19 @@ class MonsterCastingTest : public testing::SpellTest {
     }
     SpellOutcome CastByDragonWith(const std::vector<double>& draws) {
         game.random.Script(draws);
-        SpellOutcome outcome =
-            CastMonsterSpell(game, Combatant::Monster(1, 1), 0, kLevel, strikeBack, problems);
+        SpellOutcome outcome = CastMonsterSpell(battle, MonsterFighter(game, 1, 1), 0, kLevel);
         EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u) << "draws left unused";
         return outcome;
     }
 
     const std::string kCastText = "ドラゴンは\nMAHOUの呪文を唱えた";
-    std::vector<std::string> attacks;
-    PhysicalAttack strikeBack = [this](Character& attacker, Character& defender) {
-        attacks.push_back(attacker.name + ">" + defender.name);
-        return attacker.name + "の攻撃！！";
-    };
+    static std::vector<std::string> StrikeBackTexts(const std::string& name) {
+        return {name + "は反撃にでた", name + "の攻撃！！\nドラゴンは攻撃を吸収した！"};
+    }
+    // The texts after the spell's own `count`.
+    static std::vector<std::string> After(const SpellOutcome& outcome, std::size_t count) {
+        return {outcome.texts.begin() + static_cast<std::ptrdiff_t>(count), outcome.texts.end()};
+    }
 };
 
 TEST_F(MonsterCastingTest, APartyMembersSealHoldsWhenItsLuckDieShowsExactly5) {
@@ -123,11 +125,9 @@ TEST_F(MonsterCastingTest, ASilencedMonsterCastsNothing) {
 TEST_F(MonsterCastingTest, ASchoolOrLevelOutsideTheBookIsDescribed) {
     for (const auto& [school, level] : {std::pair{3, 1}, std::pair{0, 0}, std::pair{0, 10}}) {
         EXPECT_TRUE(
-            CastMonsterSpell(game, Combatant::Monster(1, 1), school, level, strikeBack, problems)
-                .texts.empty());
+            CastMonsterSpell(battle, MonsterFighter(game, 1, 1), school, level).texts.empty());
     }
-    EXPECT_TRUE(
-        CastMonsterSpell(game, Combatant::Monster(1, 3), 0, 1, strikeBack, problems).texts.empty());
+    EXPECT_TRUE(CastMonsterSpell(battle, MonsterFighter(game, 1, 3), 0, 1).texts.empty());
     EXPECT_EQ(problems.problems.size(), 4u);
 }
 
@@ -187,7 +187,7 @@ TEST_F(MonsterCastingTest, HealingGoesToTheCasterOrItsGroup) {
         EXPECT_EQ(Dragon(2).hp, c.second) << c.code;
         EXPECT_EQ(game.battle.monsterGroups[2][1].hp, 10) << c.code;
         EXPECT_EQ(Mage().hp, 20) << c.code;
-        EXPECT_EQ(outcome.victims.front(), Combatant::Monster(1, 1)) << c.code;
+        EXPECT_EQ(outcome.victims.front(), MonsterFighter(game, 1, 1)) << c.code;
     }
 }
 
@@ -249,17 +249,15 @@ TEST_F(MonsterCastingTest, AfterASpellOnThePartyAbleMembersWithTheSkillStrikeBac
         bool strikes;
     } cases[] = {{10, false}, {11, true}};
     for (const auto& c : cases) {
-        attacks.clear();
+        std::vector<double> draws{0.99, 0.99, 0.99, 0.99, Face(c.face, 11)};
+        if (c.strikes)
+            draws.insert(draws.end(), {Face(1, 1), Face(1, 4)});
 
-        const SpellOutcome outcome = CastByDragon({0.99, 0.99, 0.99, 0.99, Face(c.face, 11)});
+        const SpellOutcome outcome = CastByDragon(draws);
 
-        EXPECT_EQ(attacks, c.strikes ? std::vector<std::string>{"メイジ>ドラゴン"}
-                                     : std::vector<std::string>{})
+        EXPECT_EQ(After(outcome, 2),
+                  c.strikes ? StrikeBackTexts("メイジ") : std::vector<std::string>{})
             << c.face;
-        if (c.strikes) {
-            const std::vector<std::string> last(outcome.texts.end() - 2, outcome.texts.end());
-            EXPECT_EQ(last, (std::vector<std::string>{"メイジは反撃にでた", "メイジの攻撃！！"}));
-        }
     }
 }
 
@@ -273,17 +271,19 @@ TEST_F(MonsterCastingTest, TheOneVictimOfASpellStrikesBackOnAnIqOf11) {
         bool strikes;
     } cases[] = {{10, false}, {11, true}};
     for (const auto& c : cases) {
-        attacks.clear();
+        std::vector<double> draws{Face(2, 2), 0.99, 0.99, Face(c.face, 11)};
+        if (c.strikes)
+            draws.insert(draws.end(), {Face(1, 1), Face(1, 4)});
 
-        CastByDragon({Face(2, 2), 0.99, 0.99, Face(c.face, 11)});
+        const SpellOutcome outcome = CastByDragon(draws);
 
-        EXPECT_EQ(attacks, c.strikes ? std::vector<std::string>{"プリースト>ドラゴン"}
-                                     : std::vector<std::string>{})
+        EXPECT_EQ(After(outcome, 1),
+                  c.strikes ? StrikeBackTexts("プリースト") : std::vector<std::string>{})
             << c.face;
     }
 }
 
-TEST_F(MonsterCastingTest, NobodyStrikesBackAtAFallenCasterOrWithoutTheRoundsAttack) {
+TEST_F(MonsterCastingTest, NobodyStrikesBackAtAFallenCaster) {
     DefineMonsterSpell(2, 2, {0, 0, 40});
     Mage().abilities[Ability::kSpellCounter] = -1;
     Mage().resistances[Resist::kMagic] = -1;
@@ -291,17 +291,8 @@ TEST_F(MonsterCastingTest, NobodyStrikesBackAtAFallenCasterOrWithoutTheRoundsAtt
 
     const SpellOutcome outcome = CastByDragon({0.99, 0.99});
 
-    EXPECT_TRUE(attacks.empty());
-    EXPECT_EQ(outcome.fallen, std::vector<Combatant>{Combatant::Monster(1, 1)});
-
-    strikeBack = nullptr;
-    Dragon(1) = Character{};
-    Dragon(1).hp = 40;
-    Mage().resistances[Resist::kMagic] = 0;
-    Mage().hp = 50;
-    Priest().hp = 50;
-    CastByDragon({0.99, 0.99, 0.99, 0.99});
-    EXPECT_TRUE(attacks.empty());
+    EXPECT_EQ(outcome.texts.size(), 2u);
+    EXPECT_EQ(outcome.fallen, std::vector<Fighter>{MonsterFighter(game, 1, 1)});
 }
 
 }  // namespace

@@ -8,14 +8,12 @@
 namespace zem {
 namespace {
 
-using testing::Face;
-
 class VictoryTest : public testing::BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Member(1, "一");
-        Member(2, "二");
+        Member("一");
+        Member("二");
         game.mainMode = MainMode::kRound;
         game.maze.mazeMusicScene = MusicScene::kMaze;
     }
@@ -48,7 +46,7 @@ TEST_F(VictoryTest, AQuickVictoryPaysMoreExperienceAndALongOneLessButGoldNeverCh
 }
 
 TEST_F(VictoryTest, TheSharesAreSaidAndPaidToEveryMemberStillStanding) {
-    Member(3, "麻痺").conditions = Condition::kParalysed;
+    Member("麻痺").conditions = Condition::kParalysed;
     Won(200, 100, 5);
 
     const VictoryResult victory = ClaimVictory(battle);
@@ -75,7 +73,7 @@ TEST_F(VictoryTest, APartyWhoseMembersAreAllDownButOneGivesThatOneEverything) {
 }
 
 TEST_F(VictoryTest, MembersWithAbility100EachTakeTheWholeTotals) {
-    Member(3, "三").abilities[Ability::kTakesAllRewards] = -1;
+    Member("三").abilities[Ability::kTakesAllRewards] = -1;
     At(2)->abilities[Ability::kTakesAllRewards] = -1;
     Won(200, 100, 5);
 
@@ -225,7 +223,8 @@ TEST_F(VictoryTest, LeavingTheBattleClearsItsConditionsAndErasesTheLost) {
         one.usedItem = 9;
         game.maze.magicFlags = c.magic;
         game.battle.partyLingering[5].roundsLeft = 2;
-        game.battle.shields.monsterMagic = 3;
+        game.battle.partyShields = {3, 2};
+        game.battle.monsterShields = {1, 3};
         game.battle.partyFirstStrike = true;
 
         LeaveBattle(game);
@@ -237,7 +236,8 @@ TEST_F(VictoryTest, LeavingTheBattleClearsItsConditionsAndErasesTheLost) {
         EXPECT_EQ(one.spellNumber, 0);
         EXPECT_EQ(one.usedItem, 0);
         EXPECT_EQ(game.battle.partyLingering[5].roundsLeft, 0);
-        EXPECT_EQ(game.battle.shields.monsterMagic, 0);
+        EXPECT_EQ(game.battle.partyShields, SideShields{});
+        EXPECT_EQ(game.battle.monsterShields, SideShields{});
         EXPECT_FALSE(game.battle.partyFirstStrike);
     }
 
