@@ -283,6 +283,28 @@ TEST_F(MonsterCastingTest, TheOneVictimOfASpellStrikesBackOnAnIqOf11) {
     }
 }
 
+TEST_F(MonsterCastingTest, AStrikeBackThatKillsTheCasterCountsItOnceAndLeavesNoMoreStrikes) {
+    DefineMonsterSpell(2, 2, {0, 0, 4});
+    for (Character* member : {&Mage(), &Priest()}) {
+        member->abilities[Ability::kSpellCounter] = -1;
+        member->stats[Stat::kAgility] = 11;
+    }
+    Dragon(1).resistances[Resist::kPhysical] = 0;
+    Dragon(1).hp = 2;
+    // The spell's four resistance rolls, the mage's strike-back roll and its blow (a sure hit);
+    // the priest rolls for nothing.
+    const SpellOutcome outcome = CastByDragon(
+        {0.99, 0.99, 0.99, 0.99, Face(11, 11), Face(1, 1), Face(4, 4), 0.99, 0.99, Face(99, 100)});
+
+    EXPECT_EQ(After(outcome, 2),
+              (std::vector<std::string>{"メイジは反撃にでた",
+                                        "メイジの攻撃！！\nドラゴンに　1あたり4のダメージ",
+                                        "ドラゴンは\n死んだ・・・"}));
+    EXPECT_EQ(outcome.fallen, std::vector<Fighter>{MonsterFighter(game, 1, 1)});
+    EXPECT_EQ(game.battle.totals.killed, 1);
+    EXPECT_EQ(Mage().marks, 1);
+}
+
 TEST_F(MonsterCastingTest, NobodyStrikesBackAtAFallenCaster) {
     DefineMonsterSpell(2, 2, {0, 0, 40});
     Mage().abilities[Ability::kSpellCounter] = -1;
