@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +19,9 @@ struct Battle {
     std::vector<std::string> texts = {};
 
     void Say(std::string text) { texts.push_back(std::move(text)); }
-    void Say(const std::vector<std::string>& more) {
-        texts.insert(texts.end(), more.begin(), more.end());
+    void Say(std::vector<std::string> more) {
+        texts.insert(texts.end(), std::make_move_iterator(more.begin()),
+                     std::make_move_iterator(more.end()));
     }
     // The texts said so far, leaving none behind.
     std::vector<std::string> TakeTexts() { return std::exchange(texts, {}); }

@@ -40,6 +40,9 @@ std::string Befall(Battle& battle, const Fighter& target, int effect, const Figh
 
 std::string InflictEffect(Battle& battle, const std::string& sourceText, const Fighter& source,
                           const Fighter& target, const Affliction& affliction) {
+    // Most blows carry no chance of most effects: they cost nothing.
+    if (affliction.chance <= 0)
+        return {};
     if (ConditionForEffect(affliction.effect) == 0) {
         battle.problems.Report("effect " + std::to_string(affliction.effect) +
                                " inflicts nothing; effects are 15..27 and 29, 31, 32, 33");
@@ -51,8 +54,7 @@ std::string InflictEffect(Battle& battle, const std::string& sourceText, const F
                                " is outside 1..33; only the effect's own resistance counts");
         checked.secondIndex = 0;
     }
-    if (IsOutOfSight(*target) || checked.chance <= 0 ||
-        battle.game.random.Dice(1, 100, 0) >= checked.chance)
+    if (IsOutOfSight(*target) || battle.game.random.Dice(1, 100, 0) >= checked.chance)
         return {};
     if (Resists(battle.game, *target, checked))
         return sourceText + "\n" + target->name + "は\n抵抗した";

@@ -72,7 +72,8 @@ void Avenge(Battle& battle, const Fighter& monster) {
         const Fighter avenger = PartyFighter(game, position);
         if (avenger && HasAbility(*avenger, Ability::kRevenge) && CanAct(*avenger)) {
             battle.Say(avenger->name + "はあだ討ちにでた");
-            battle.Say(PhysicalAttack(battle, avenger, monster, MainHandWeapon(battle, *avenger)));
+            PhysicalAttack(battle, avenger, monster, MainHandWeapon(battle, *avenger),
+                           battle.texts);
             return;
         }
     }
@@ -83,7 +84,7 @@ void StrikeBack(Battle& battle, const Fighter& target, const Fighter& monster) {
         battle.game.random.Dice(1, target->stats[Stat::kAgility], 0) <= 10)
         return;
     battle.Say(target->name + "は反撃にでた");
-    battle.Say(PhysicalAttack(battle, target, monster, MainHandWeapon(battle, *target)));
+    PhysicalAttack(battle, target, monster, MainHandWeapon(battle, *target), battle.texts);
 }
 
 // Codes 2..28: a spell of school (code - 2) / 9 and level (code - 2) % 9 + 1.
@@ -114,14 +115,14 @@ void MonsterPhysicalAttack(Battle& battle, const Fighter& monster) {
         const int group = RandomListedGroup(game);
         const Fighter target = MonsterFighter(game, group, FirstLivingMonster(game.battle, group));
         if (target)
-            battle.Say(PhysicalAttack(battle, monster, target, 0));
+            PhysicalAttack(battle, monster, target, 0, battle.texts);
         return;
     }
     const Fighter chosen = ChooseMonsterTarget(battle, *monster);
     if (!chosen)
         return;
     const Fighter target = Cover(battle, chosen);
-    battle.Say(PhysicalAttack(battle, monster, target, 0));
+    PhysicalAttack(battle, monster, target, 0, battle.texts);
     const bool targetFell = IsDead(*target) && !ReturnsFromValhalla(battle, *target);
     // Nobody avenges a friend on, or strikes back at, a monster its own blow has already killed.
     if (IsDead(*monster))

@@ -1,6 +1,7 @@
 #include "battle/party_turn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle.h"
 #include "battle/party_commands.h"
@@ -27,7 +28,7 @@ void Strike(Battle& battle, const Fighter& member, int weapon, bool atFriends) {
         target = MonsterFighter(battle.game, group, FirstLivingMonster(battle.game.battle, group));
     }
     if (target)
-        battle.Say(PhysicalAttack(battle, member, target, weapon));
+        PhysicalAttack(battle, member, target, weapon, battle.texts);
 }
 
 void Fight(Battle& battle, const Fighter& member, bool atFriends) {
@@ -52,11 +53,11 @@ void Fight(Battle& battle, const Fighter& member, bool atFriends) {
 // happened and stops when the battle ended inside it.
 TurnEnd Cast(Battle& battle, const Fighter& member) {
     const Character& actor = *member;
-    const SpellOutcome outcome =
+    SpellOutcome outcome =
         actor.action == ActionCode::kItem
             ? UseItemSpell(battle, member.place, actor.usedItem, actor.targetGroup)
             : CastPartySpell(battle, member.place, actor.spellNumber, actor.targetGroup);
-    battle.Say(outcome.texts);
+    battle.Say(std::move(outcome.texts));
     if (outcome.partyEscaped)
         return TurnEnd::kPartyLeft;
     return outcome.battleOver ? TurnEnd::kMonstersGone : TurnEnd::kGoesOn;

@@ -306,8 +306,8 @@ std::string Aftermath(Strike& s) {
 
 }  // namespace
 
-std::vector<std::string> PhysicalAttack(Battle& battle, const Fighter& attacker,
-                                        const Fighter& defender, int weapon) {
+void PhysicalAttack(Battle& battle, const Fighter& attacker, const Fighter& defender, int weapon,
+                    std::vector<std::string>& texts) {
     Strike s{battle, attacker, defender,
              weapon != 0 ? battle.game.database.items.Find(weapon) : nullptr};
     s.text = attacker->name + "の攻撃！！";
@@ -325,10 +325,9 @@ std::vector<std::string> PhysicalAttack(Battle& battle, const Fighter& attacker,
                 break;
         }
     }
-    std::vector<std::string> texts{s.text};
+    texts.push_back(std::move(s.text));
     if (std::string death = Aftermath(s); !death.empty())
         texts.push_back(std::move(death));
-    return texts;
 }
 
 }  // namespace zem

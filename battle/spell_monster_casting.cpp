@@ -39,9 +39,7 @@ std::vector<int> Candidates(const GameDatabase& database, int school, int level)
 void StrikeBack(Battle& battle, const Fighter& member, const Fighter& monster,
                 SpellOutcome& outcome) {
     outcome.texts.push_back(member->name + "は反撃にでた");
-    const std::vector<std::string> attack =
-        PhysicalAttack(battle, member, monster, MainHandWeapon(battle, *member));
-    outcome.texts.insert(outcome.texts.end(), attack.begin(), attack.end());
+    PhysicalAttack(battle, member, monster, MainHandWeapon(battle, *member), outcome.texts);
 }
 
 // Members with ability 31 who can still act strike back at the caster of a damage spell: the

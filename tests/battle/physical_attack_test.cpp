@@ -28,9 +28,9 @@ class PhysicalAttackTest : public testing::BattleTest {
         Script({Face(1, 1), Face(damageFace, 4), kAny, kAny, Face(roll - 1, 100)});
     }
     void HeroStrikes(int weapon = 0) {
-        battle.Say(PhysicalAttack(battle, At(1), RatFighter(), weapon));
+        PhysicalAttack(battle, At(1), RatFighter(), weapon, battle.texts);
     }
-    void RatStrikes() { battle.Say(PhysicalAttack(battle, RatFighter(), At(1), 0)); }
+    void RatStrikes() { PhysicalAttack(battle, RatFighter(), At(1), 0, battle.texts); }
 };
 
 TEST_F(PhysicalAttackTest, AHiddenAttackerAlwaysHitsAndComesOutOfHidingWhenTheDefenderLives) {
