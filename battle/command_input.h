@@ -38,7 +38,7 @@ enum class InputNext {
 
 struct InputAnswer {
     InputNext next = InputNext::kStay;
-    std::string notice;
+    std::string notice = {};
     int position = 0;  // the party position kOpenStatus is about
 
     friend bool operator==(const InputAnswer&, const InputAnswer&) = default;
@@ -98,14 +98,19 @@ class CommandInput {
 
   private:
     void Restart();
+    bool PastLastMember() const;
     void BuildForward();
     void BuildBackward();
     void BuildMenu();
     InputAnswer Choose(char letter);
-    InputAnswer AimAtMonsters(std::int16_t action, std::string label);
-    InputAnswer ByTargetType(int targetType);
+    InputAnswer StartSpell();
+    InputAnswer OpenItems();
+    void AimAtMonsters(char command);
+    InputAnswer AimBySpellTarget(int targetType);
     InputAnswer NextMember();
+    InputAnswer StartAutoRound();
     InputAnswer StartRound();
+    // The member being asked; only while one is.
     Character& Member() const;
     void SetLabel(std::string label);
 
@@ -115,7 +120,8 @@ class CommandInput {
     std::vector<CommandLine> lines_;
     int commandCursor_ = 0;
     int monsterCursor_ = 0;
-    // The command line the monster target is for; keyboard reach limits fighting only.
+    // The letter of the command a target is chosen for: reach limits the keyboard for fighting
+    // only, and the mouse for every blow.
     char targetCommand_ = 0;
     std::vector<ItemLine> items_;
     std::array<std::string, kMaxPartySize + 1> labels_{};

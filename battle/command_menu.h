@@ -15,9 +15,8 @@ struct CommandLine {
     friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 
-// The commands the member at party position `position` may give, in the menu's order; none when
-// nobody marches there.
-std::vector<CommandLine> CommandMenu(const Game& game, int position);
+// The commands `member`, marching at party position `position`, may give, in the menu's order.
+std::vector<CommandLine> CommandMenu(const Game& game, const Character& member, int position);
 
 // The menu once every member has a command: start the round, back, or start over.
 std::vector<CommandLine> PastLastMemberMenu();

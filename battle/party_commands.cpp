@@ -1,25 +1,10 @@
 #include "battle/party_commands.h"
 
 #include "battle/fighters.h"
+#include "battle/weapon_reach.h"
 
 namespace zem {
 namespace {
-
-constexpr int kFrontRow = 3;
-constexpr std::int16_t kHeldInMainHand = 1;  // main hand, identified, nothing else
-constexpr std::int16_t kMiddleRange = 2;
-
-// A back-row member fights only with a main-hand weapon that reaches past the front row.
-bool ReachesFromBackRow(const Game& game, const Character& member) {
-    for (int slot = 1; slot <= kItemSlots; ++slot) {
-        if (member.itemFlags[slot] != kHeldInMainHand)
-            continue;
-        const ItemDef* item = game.database.items.Find(member.items[slot]);
-        if (item != nullptr && member.items[slot] != 0 && item->range >= kMiddleRange)
-            return true;
-    }
-    return false;
-}
 
 PartyCommand NormalAuto(const Game& game, const Character& member, int position) {
     const PartyCommand fight{ActionCode::kFight, static_cast<std::int16_t>(FirstListedGroup(game))};
@@ -28,7 +13,7 @@ PartyCommand NormalAuto(const Game& game, const Character& member, int position)
         return fight;
     if (Has(member, Condition::kFly))
         return defend;
-    if (position > kFrontRow && !ReachesFromBackRow(game, member))
+    if (!ReachesFromPosition(game, member, position))
         return defend;
     return fight;
 }

@@ -6,6 +6,19 @@
 // the ability. One list, so that a number has one name wherever it is tested.
 namespace zem::Ability {
 
+// Battle commands besides fighting: hiding, stealing (also while hidden), searching a monster's
+// pocket, seeing through a monster, throwing coins, dispelling (two abilities grant it), and
+// chain casting, which turns a spell into a chained one.
+inline constexpr int kHides = 4;
+inline constexpr int kStealsWhileHidden = 5;
+inline constexpr int kSearchesPockets = 7;
+inline constexpr int kSteals = 9;
+inline constexpr int kSeesThrough = 41;
+inline constexpr int kThrowsCoins = 39;
+inline constexpr int kDispels = 26;
+inline constexpr int kDispelsToo = 28;
+inline constexpr int kChainCasting = 19;
+
 // Encounters: monsters keep away from the party, or come twice or three times as often.
 inline constexpr int kNoEncounters = 14;
 inline constexpr int kDoubleEncounters = 59;

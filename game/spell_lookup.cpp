@@ -8,8 +8,13 @@
 namespace zem {
 namespace {
 
-// Spell names are plain ASCII letters; anything else is left as typed.
-std::string UpperCase(std::string_view text) {
+int LastEntryIn(const GameDatabase& database, int lastEntry) {
+    return std::min(lastEntry, database.spells.Size() - 1);
+}
+
+}  // namespace
+
+std::string UpperCaseLetters(std::string_view text) {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -17,14 +22,8 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
-int LastEntryIn(const GameDatabase& database, int lastEntry) {
-    return std::min(lastEntry, database.spells.Size() - 1);
-}
-
-}  // namespace
-
 int FindSpellByName(const Game& game, std::string_view typed, int lastEntry) {
-    const std::string name = UpperCase(typed);
+    const std::string name = UpperCaseLetters(typed);
     if (name.empty())
         return 0;
     for (int entry = 1; entry <= LastEntryIn(game.database, lastEntry); ++entry) {

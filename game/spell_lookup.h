@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/game.h"
@@ -7,6 +8,10 @@
 namespace zem {
 
 // Finding a spell the way the player and the items name it.
+
+// `text` with its letters a..z made upper case, as spell names are written; anything else is left
+// as typed.
+std::string UpperCaseLetters(std::string_view text);
 
 // The first spell entry 1..lastEntry whose name, as the player sees it, equals `typed` once its
 // letters are made upper case; 0 when none does.
