@@ -118,6 +118,8 @@ bool KeyReplay::StillHandlingPreviousKey() const {
 std::string KeyReplay::ObstacleTo(const ScriptKey& key) {
     if (StillHandlingPreviousKey())
         return "the key before it is still being handled";
+    if (movingOn_ && movingOn_())
+        return "the game is still moving on by itself";
     QWidget* window = KeyboardWindow();
     if (window == nullptr)
         return "no window is open";
@@ -159,6 +161,10 @@ void KeyReplay::Deliver(const ScriptKey& key, QWidget& window) {
 void KeyReplay::End() {
     if (StillHandlingPreviousKey()) {
         WaitOrFail("the key script could not end: its last key is still being handled");
+        return;
+    }
+    if (movingOn_ && movingOn_()) {
+        WaitOrFail("the key script could not end: the game is still moving on by itself");
         return;
     }
     if (screenshot_) {

@@ -46,6 +46,10 @@ class KeyReplay final : public QObject {
     // top, else the main window) to `file` as a PNG. A dialog in the picture then ends the run at
     // once, without the window's close steps; otherwise the run goes on as it would without it.
     void TakeScreenshotAtEnd(std::filesystem::path file) { screenshot_ = std::move(file); }
+    // No key goes, and the script does not end, while `movingOn` says that the game is moving on
+    // by itself (texts shown at their pace): a script then plays alike on a fast machine and a
+    // slow one.
+    void WaitWhile(std::function<bool()> movingOn) { movingOn_ = std::move(movingOn); }
 
     // Every key has been delivered (and the window closed, when asked).
     bool Finished() const { return finished_; }
@@ -76,6 +80,7 @@ class KeyReplay final : public QObject {
     std::ostream& problems_;
     std::chrono::milliseconds patience_;
     EndRun endRun_;
+    std::function<bool()> movingOn_;
     QTimer timer_;
     QElapsedTimer waiting_;
     // For each key still being handled, innermost last: the modal dialog it was pressed in.

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
     // Read before the application starts, so that --help and --version need no display.
-    const zem::CommandLine commandLine = zem::ReadCommandLine(arguments);
+    const zem::CommandLineReading commandLine = zem::ReadCommandLine(arguments);
     std::cout << commandLine.output;
     std::cerr << commandLine.error;
     if (!commandLine.options)
@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
+    for (const zem::SquareBattle& square : options.squareBattles)
+        windows.main->Scripts().AddSquareBattle(square);
     ending.SetMainWindow(*windows.main);
     if (ending.Terminated())
         return Concluded(*windows.main, EXIT_SUCCESS);
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
         replay.emplace(std::move(keys), closeAtEnd ? windows.main.get() : nullptr, std::cerr);
         if (options.screenshot)
             replay->TakeScreenshotAtEnd(*options.screenshot);
+        replay->WaitWhile([&windows] { return windows.main->Host().MovingOn(); });
         replay->Start();
     }
     const int exitCode = Concluded(*windows.main, QApplication::exec());

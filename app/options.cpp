@@ -10,14 +10,14 @@
 namespace zem {
 namespace {
 
-CommandLine Answer(std::string output) {
-    CommandLine answer;
+CommandLineReading Answer(std::string output) {
+    CommandLineReading answer;
     answer.output = std::move(output);
     return answer;
 }
 
-CommandLine Mistake(const QString& message) {
-    CommandLine mistake;
+CommandLineReading Mistake(const QString& message) {
+    CommandLineReading mistake;
     mistake.error = "zem: " + message.toStdString() + "\nTry 'zem --help'.\n";
     mistake.exitCode = kBadCommandLine;
     return mistake;
@@ -40,9 +40,27 @@ std::optional<std::filesystem::path> PathValue(const QCommandLineParser& parser,
     return parser.value(option).toStdString();
 }
 
+// "FLOOR,X,Y,BATTLE", each a plain decimal number; the battle from 1.
+std::optional<SquareBattle> ReadSquareBattle(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const std::string part = parts[i].toStdString();
+        const char* end = part.data() + part.size();
+        const auto [parsed, error] = std::from_chars(part.data(), end, numbers[i]);
+        if (part.empty() || error != std::errc{} || parsed != end)
+            return std::nullopt;
+    }
+    if (numbers[3] < 1)
+        return std::nullopt;
+    return SquareBattle{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 }  // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments) {
+CommandLineReading ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("vuro, a dungeon crawler.");
     const QCommandLineOption help({"h", "help"}, "Show this help and end.");
@@ -69,8 +87,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         "open, at once without saving when one is.",
         "file");
     const QCommandLineOption mute("mute", "Play no music.");
-    parser.addOptions(
-        {help, version, dataDir, seed, keys, transcript, quitAtEnd, record, screenshot, mute});
+    const QCommandLineOption squareBattle("square-battle",
+                                          "Let fixed battle <battle> wait on square (<x>, <y>) of "
+                                          "floor <floor>, to try a battle out; "
+                                          "may be given more than once.",
+                                          "floor,x,y,battle");
+    parser.addOptions({help, version, dataDir, seed, keys, transcript, quitAtEnd, record,
+                       screenshot, mute, squareBattle});
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText());
@@ -92,6 +115,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     options.quitAtEnd = parser.isSet(quitAtEnd);
     options.screenshot = PathValue(parser, screenshot);
     options.mute = parser.isSet(mute);
+    for (const QString& value : parser.values(squareBattle)) {
+        const std::optional<SquareBattle> square = ReadSquareBattle(value);
+        if (!square) {
+            return Mistake(
+                "--square-battle needs four whole numbers FLOOR,X,Y,BATTLE with a "
+                "battle from 1, not '" +
+                value + "'");
+        }
+        options.squareBattles.push_back(*square);
+    }
     if (parser.isSet(seed)) {
         options.seed = ReadSeed(parser.value(seed).toStdString());
         if (!options.seed) {
@@ -99,7 +132,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                            parser.value(seed) + "'");
         }
     }
-    CommandLine run;
+    CommandLineReading run;
     run.options = options;
     return run;
 }

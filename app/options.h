@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "maze/square_events.h"
 
 namespace zem {
 
@@ -24,11 +27,13 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     // Play no music.
     bool mute = false;
+    // Squares where a fixed battle waits, to try battles out before their floor events exist.
+    std::vector<SquareBattle> squareBattles;
 };
 
 // The command line read: either options to run the game with, or an answer to give at once
 // (--help, --version, or a mistake) with the exit code to end with.
-struct CommandLine {
+struct CommandLineReading {
     std::optional<Options> options;
     std::string output;  // for standard output
     std::string error;   // for standard error
@@ -38,6 +43,6 @@ struct CommandLine {
 inline constexpr int kBadCommandLine = 2;
 
 // `arguments` starts with the program's name.
-CommandLine ReadCommandLine(const QStringList& arguments);
+CommandLineReading ReadCommandLine(const QStringList& arguments);
 
 }  // namespace zem

@@ -4,4 +4,8 @@ namespace zem {
 
 void CarryOutSpecialAction(Battle&, int) {}
 
+RoundResult TryToRun(Battle&) {
+    return {};
+}
+
 }  // namespace zem

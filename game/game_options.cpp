@@ -1,5 +1,6 @@
 #include "game/game_options.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace zem {
@@ -9,6 +10,7 @@ constexpr std::string_view kSection = "ダンジョン";
 constexpr std::string_view kSolidMazeView = "描画";
 constexpr std::string_view kFindNothingMessage = "何かを探す";
 constexpr std::string_view kBattleHelpWindow = "戦闘中ヘルプウィンド";
+constexpr std::string_view kBattleTextDelay = "BattleTextDelay";
 
 bool ReadOption(const SettingsStore& settings, std::string_view key, bool fallback) {
     return ReadInt16(settings, kSection, key, fallback ? 1 : 0) == 1;
@@ -27,6 +29,10 @@ GameOptions ReadGameOptions(const SettingsStore& settings) {
     options.findNothingMessage =
         ReadOption(settings, kFindNothingMessage, defaults.findNothingMessage);
     options.battleHelpWindow = ReadOption(settings, kBattleHelpWindow, defaults.battleHelpWindow);
+    const std::int32_t delay =
+        ReadInt32(settings, kSection, kBattleTextDelay, defaults.battleTextDelayMs);
+    options.battleTextDelayMs =
+        delay < 0 ? defaults.battleTextDelayMs : std::min(delay, kLongestBattleTextDelayMs);
     return options;
 }
 

@@ -21,6 +21,11 @@ StepCheck FloorScripts::BeforeStep(Game&) {
 }
 
 int FloorScripts::OnSquare(Game& game) {
+    const MazeState& maze = game.maze;
+    for (const SquareBattle& square : squareBattles_) {
+        if (square.floor == maze.currentFloor && square.x == maze.x && square.y == maze.y)
+            return square.battle;
+    }
     if (FacesTheWayOut(game.maze) && game.ui.Confirm("", "城へ戻りますか？")) {
         ReturnToTown(game);
         return kSquareEventTookOver;

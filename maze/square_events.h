@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/game.h"
 
 namespace zem {
@@ -36,16 +38,32 @@ class SquareEvents {
     virtual int UseItemHere(Game& game, int item) = 0;
 };
 
+// A square where a fixed battle waits: the party arriving on it meets battle `battle`.
+struct SquareBattle {
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int battle = 0;
+    friend bool operator==(const SquareBattle&, const SquareBattle&) = default;
+};
+
 // The game's own square scripts. For now only the way out: on the entrance square of floor 1,
 // facing north or west, the party is asked whether to go back to the castle. Every other square
-// is an ordinary one.
+// is an ordinary one, unless a battle was set to wait on it.
 class FloorScripts final : public SquareEvents {
   public:
+    // Lets a battle wait on a square, to try a battle out (and for tests) before the floors have
+    // scripts of their own; every arrival there meets it.
+    void AddSquareBattle(const SquareBattle& square) { squareBattles_.push_back(square); }
+
     StepCheck BeforeStep(Game& game) override;
     int OnSquare(Game& game) override;
     int AfterBattle(Game& game) override;
     int SearchSquare(Game& game) override;
     int UseItemHere(Game& game, int item) override;
+
+  private:
+    std::vector<SquareBattle> squareBattles_;
 };
 
 }  // namespace zem

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "game/session.h"
+#include "ui/battle/battle_scene.h"
 #include "ui/maze/maze_scene.h"
 #include "ui/party_panel.h"
 #include "ui/qt_text.h"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     connect(tmrMusic_, &QTimer::timeout, this, [this] { game_.music.CheckLoop(); });
     tmrMusic_->start(kMusicLoopCheckMs);
 
-    const SceneStage stage{*this, game, observer, host_, *lblGuide_, settings};
+    const SceneStage stage{*this, game, observer, host_, *lblGuide_, settings, scripts_};
     host_.Add(SceneId::kCastle, std::make_unique<CastleScene>(stage));
     host_.Add(SceneId::kEdgeOfTown, std::make_unique<EdgeOfTownScene>(stage));
     host_.Add(SceneId::kTavern, std::make_unique<TavernScene>(stage));
@@ -80,6 +81,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     host_.Add(SceneId::kObservatory, std::make_unique<ObservatoryScene>(stage));
     host_.Add(SceneId::kTrainingGrounds, std::make_unique<TrainingGroundsScene>(stage));
     host_.Add(SceneId::kMaze, std::make_unique<MazeScene>(stage));
+    host_.Add(SceneId::kBattle, std::make_unique<BattleScene>(stage));
     host_.OnSceneChanged([this] { UpdateCaption(); });
 
     host_.Start(SceneId::kCastle);

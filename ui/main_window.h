@@ -4,6 +4,7 @@
 
 #include "config/settings_store.h"
 #include "game/game.h"
+#include "maze/square_events.h"
 #include "ui/play_observer.h"
 #include "ui/scene_host.h"
 #include "ui/widgets/logical_scale.h"
@@ -28,6 +29,8 @@ class MainWindow final : public QWidget {
     // The 220 × 220 logical units over the window's current size.
     LogicalScale Scale() const { return LogicalScale(size()); }
     SceneHost& Host() { return host_; }
+    // The tower's special squares, for a test or a script to add to.
+    FloorScripts& Scripts() { return scripts_; }
 
     // Why the save on closing failed; "" when it did not, or before the window has closed.
     const std::string& ShutDownProblem() const { return shutDownProblem_; }
@@ -50,6 +53,7 @@ class MainWindow final : public QWidget {
     QLabel* lblGuide_;
     // Starts the piece playing again whenever it has come to its end.
     QTimer* tmrMusic_;
+    FloorScripts scripts_;
     SceneHost host_;
     bool closed_ = false;
     std::string shutDownProblem_;

@@ -80,6 +80,11 @@ void PartyPanel::ShowHp(int rosterSlot, const QString& text) {
     }
 }
 
+void PartyPanel::ShowState(int position, const QString& text) {
+    if (position >= 1 && position <= lstParty_->ListCount())
+        rows_[static_cast<std::size_t>(position - 1)].state->setText(text);
+}
+
 void PartyPanel::FitNames() {
     const QFontMetricsF metrics(lstParty_->font());
     const double room = lstParty_->RowTextRoom();

@@ -27,6 +27,9 @@ class PartyPanel final : public QWidget {
     void Refresh();
     // Shows `text` as the HP of the member in roster slot `rosterSlot`, until the next Refresh.
     void ShowHp(int rosterSlot, const QString& text);
+    // Shows `text` in the state column of the member at party position `position` (1..6), until
+    // the next Refresh: a battle shows there the command each member was given.
+    void ShowState(int position, const QString& text);
     // Hands the keyboard to the member list with member `row` (0 = the first) selected.
     void PickMember(int row = 0);
     // Takes the keyboard away from the member list again.

@@ -6,9 +6,34 @@
 
 namespace zem {
 
+// A monster group as a battle opens: the monster's number and how many came.
+struct MonsterCount {
+    int monster = 0;
+    int count = 0;
+    friend bool operator==(const MonsterCount&, const MonsterCount&) = default;
+};
+
+// How a battle ended.
+enum class BattleEnd { kVictory, kFled, kWiped, kFriendly };
+
+// The transcript's word for `end`: "victory", "fled", "wiped", "friendly".
+inline std::string_view BattleEndWord(BattleEnd end) {
+    switch (end) {
+        case BattleEnd::kFled:
+            return "fled";
+        case BattleEnd::kWiped:
+            return "wiped";
+        case BattleEnd::kFriendly:
+            return "friendly";
+        case BattleEnd::kVictory:
+            break;
+    }
+    return "victory";
+}
+
 // What the windows tell about the game beyond the rules' questions and the music: the scene the
-// player sees, a save with the Ctrl key, the observatory's records and the party's way through the
-// maze. The transcript listens.
+// player sees, a save with the Ctrl key, the observatory's records, the party's way through the
+// maze and its battles. The transcript listens.
 class PlayObserver {
   public:
     virtual ~PlayObserver() = default;
@@ -25,6 +50,15 @@ class PlayObserver {
     virtual void Bumped() = 0;
     // A step in the maze met monsters.
     virtual void EncounterMet() = 0;
+    // A battle began from encounter row `row` with these groups, in group order.
+    virtual void BattleStarted(int row, const std::vector<MonsterCount>& groups) = 0;
+    // Round `round` was resolved; its texts follow.
+    virtual void RoundStarted(int round) = 0;
+    // A text of the battle came on the screen.
+    virtual void BattleTextShown(std::string_view text) = 0;
+    // Each sharer of a victory received this much.
+    virtual void RewardShared(int experience, int gold) = 0;
+    virtual void BattleEnded(BattleEnd end) = 0;
 };
 
 // For a game that nobody watches.
@@ -36,6 +70,11 @@ class NoPlayObserver final : public PlayObserver {
     void PartyMoved(int, int, int, int) override {}
     void Bumped() override {}
     void EncounterMet() override {}
+    void BattleStarted(int, const std::vector<MonsterCount>&) override {}
+    void RoundStarted(int) override {}
+    void BattleTextShown(std::string_view) override {}
+    void RewardShared(int, int) override {}
+    void BattleEnded(BattleEnd) override {}
 };
 
 }  // namespace zem

@@ -6,6 +6,7 @@
 
 #include "config/settings_store.h"
 #include "game/game.h"
+#include "maze/square_events.h"
 #include "ui/play_observer.h"
 #include "ui/widgets/logical_scale.h"
 
@@ -28,11 +29,13 @@ enum class SceneId {
     kObservatory,
     kTrainingGrounds,
     kMaze,
+    kBattle,
 };
 
 // What every scene works with: the main window (the parent of its panels and of the windows it
 // opens), the game, the observer, the host that switches scenes and picks party members, the
-// guide label above the panels that the town's places share, and the player's settings.
+// guide label above the panels that the town's places share, the player's settings, and the
+// special squares of the tower that the maze and its battles ask.
 struct SceneStage {
     QWidget& window;
     Game& game;
@@ -40,6 +43,7 @@ struct SceneStage {
     SceneHost& host;
     QLabel& guide;
     SettingsStore& settings;
+    SquareEvents& squareEvents;
 };
 
 // One screen of the main window. The host shows it (music, transcript line, layout, Enter), covers
@@ -63,6 +67,9 @@ class Scene : public QObject {
     virtual void MemberChosen(int /*rosterSlot*/) {}
     // Escape or Backspace on the party panel while it picks for this scene.
     virtual void PickCancelled() {}
+    // Whether the scene is moving on by itself (texts shown at their pace), so that a key played
+    // from a script waits until it is done.
+    virtual bool MovingOn() const { return false; }
 
   protected:
     const SceneStage& Stage() const { return stage_; }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cassert>
 
 #include "game/invariants.h"
@@ -72,6 +73,23 @@ void SceneHost::Pop() {
     SceneOf(Top()).Leave();
     stack_.pop_back();
     Bring();
+}
+
+void SceneHost::PopThrough(SceneId id) {
+    const auto found = std::find(stack_.rbegin(), stack_.rend(), id);
+    if (found == stack_.rend())
+        return;
+    const std::size_t keep =
+        std::max<std::size_t>(1, stack_.size() - (found - stack_.rbegin()) - 1);
+    if (keep >= stack_.size())
+        return;
+    SceneOf(Top()).Leave();
+    stack_.resize(keep);
+    Bring();
+}
+
+bool SceneHost::MovingOn() const {
+    return !stack_.empty() && SceneOf(Top()).MovingOn();
 }
 
 void SceneHost::Replace(SceneId id) {

@@ -46,6 +46,11 @@ class SceneHost final : public QObject {
     void Pop();
     // Puts `id` in the place of the top scene.
     void Replace(SceneId id);
+    // Takes scenes away down to the topmost `id` and that one too, and uncovers the one below it;
+    // the last scene stays.
+    void PopThrough(SceneId id);
+    // Whether the scene on top is moving on by itself.
+    bool MovingOn() const;
 
     SceneId Top() const { return stack_.back(); }
     // The current scale; the main window tells every resize, and the scene on top is laid out.

@@ -110,4 +110,30 @@ void TranscribingPlayObserver::EncounterMet() {
     transcript_.WriteLine("ENCOUNTER");
 }
 
+void TranscribingPlayObserver::BattleStarted(int row, const std::vector<MonsterCount>& groups) {
+    std::string line = "BATTLE start row " + std::to_string(row) + " groups ";
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        line += (i == 0 ? "" : ",") + std::to_string(groups[i].monster) + "x" +
+                std::to_string(groups[i].count);
+    }
+    transcript_.WriteLine(line);
+}
+
+void TranscribingPlayObserver::RoundStarted(int round) {
+    transcript_.WriteLine("ROUND " + std::to_string(round));
+}
+
+void TranscribingPlayObserver::BattleTextShown(std::string_view text) {
+    transcript_.WriteLine("TEXT " + OneLine(text));
+}
+
+void TranscribingPlayObserver::RewardShared(int experience, int gold) {
+    transcript_.WriteLine("REWARD exp " + std::to_string(experience) + " gold " +
+                          std::to_string(gold));
+}
+
+void TranscribingPlayObserver::BattleEnded(BattleEnd end) {
+    transcript_.WriteLine("BATTLE end " + std::string(BattleEndWord(end)));
+}
+
 }  // namespace zem

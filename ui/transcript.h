@@ -50,7 +50,10 @@ class TranscribingMusic final : public Music {
 
 // "SCENE name" when a scene comes into view, "SAVE" when the player saves with the Ctrl key,
 // "RECORDS caption" ("RECORDS" without one) and a "RECORD line" per line when a record window
-// opens; in the maze "POS floor x y facing" after every move, "BUMP" and "ENCOUNTER".
+// opens; in the maze "POS floor x y facing" after every move, "BUMP" and "ENCOUNTER"; in battle
+// "BATTLE start row r groups 12x3,40x1" (each group's monster number and count), "ROUND n",
+// "TEXT text" per text shown, "REWARD exp e gold g" (what each sharer received) and
+// "BATTLE end victory" (fled, wiped, friendly).
 class TranscribingPlayObserver final : public PlayObserver {
   public:
     explicit TranscribingPlayObserver(TranscriptFile& transcript);
@@ -61,6 +64,11 @@ class TranscribingPlayObserver final : public PlayObserver {
     void PartyMoved(int floor, int x, int y, int facing) override;
     void Bumped() override;
     void EncounterMet() override;
+    void BattleStarted(int row, const std::vector<MonsterCount>& groups) override;
+    void RoundStarted(int round) override;
+    void BattleTextShown(std::string_view text) override;
+    void RewardShared(int experience, int gold) override;
+    void BattleEnded(BattleEnd end) override;
 
   private:
     TranscriptFile& transcript_;

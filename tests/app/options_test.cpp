@@ -5,7 +5,7 @@
 namespace zem {
 namespace {
 
-CommandLine Read(QStringList arguments) {
+CommandLineReading Read(QStringList arguments) {
     arguments.prepend("zem");
     return ReadCommandLine(arguments);
 }
@@ -26,7 +26,7 @@ TEST(ReadCommandLineTest, OptionsToRunTheGameWith) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine line = Read(row.arguments);
+        const CommandLineReading line = Read(row.arguments);
         ASSERT_TRUE(line.options.has_value()) << line.error;
         EXPECT_EQ(line.options->dataDir, row.dataDir);
         EXPECT_EQ(line.options->seed, row.seed);
@@ -58,7 +58,7 @@ TEST(ReadCommandLineTest, ReplayOptions) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine line = Read(row.arguments);
+        const CommandLineReading line = Read(row.arguments);
         ASSERT_TRUE(line.options.has_value()) << line.error;
         EXPECT_EQ(line.options->keys, row.keys);
         EXPECT_EQ(line.options->transcript, row.transcript);
@@ -80,7 +80,7 @@ TEST(ReadCommandLineTest, ScreenshotOption) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine line = Read(row.arguments);
+        const CommandLineReading line = Read(row.arguments);
         ASSERT_TRUE(line.options.has_value()) << line.error;
         EXPECT_EQ(line.options->screenshot, row.screenshot);
         EXPECT_EQ(line.error, "");
@@ -91,9 +91,28 @@ TEST(ReadCommandLineTest, MuteSilencesTheMusic) {
     const std::pair<QStringList, bool> rows[] = {
         {{}, false}, {{"--mute"}, true}, {{"--seed", "1", "--mute", "--quit-at-end"}, true}};
     for (const auto& [arguments, mute] : rows) {
-        const CommandLine line = Read(arguments);
+        const CommandLineReading line = Read(arguments);
         ASSERT_TRUE(line.options.has_value()) << line.error;
         EXPECT_EQ(line.options->mute, mute) << arguments.join(' ').toStdString();
+    }
+}
+
+// Each --square-battle lets its battle wait on its square; four whole numbers with a battle from
+// 1, or the command line is a mistake.
+TEST(ReadCommandLineTest, SquareBattlesWaitWhereTheCommandLineSays) {
+    const CommandLineReading line =
+        Read({"--square-battle", "1,0,2,3", "--square-battle", "21,19,-1,1062"});
+    ASSERT_TRUE(line.options.has_value()) << line.error;
+    EXPECT_EQ(line.options->squareBattles,
+              (std::vector<SquareBattle>{{1, 0, 2, 3}, {21, 19, -1, 1062}}));
+    EXPECT_TRUE(Read({}).options->squareBattles.empty());
+    for (const char* wrong :
+         {"1,0,2", "1,0,2,3,4", "1,0,2,0", "1,0,2,-3", "a,0,2,3", "1,,2,3", "1,0,2,3x", ""}) {
+        const CommandLineReading mistake = Read({"--square-battle", wrong});
+        EXPECT_FALSE(mistake.options.has_value()) << wrong;
+        EXPECT_EQ(mistake.exitCode, kBadCommandLine) << wrong;
+        EXPECT_NE(mistake.error.find("--square-battle needs four whole numbers"), std::string::npos)
+            << mistake.error;
     }
 }
 
@@ -108,12 +127,12 @@ TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
         {{"--help"},
          {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version", "--keys <file>",
           "--transcript <file>", "--quit-at-end", "--record <file>", "--screenshot <file>",
-          "--mute"}},
+          "--mute", "--square-battle <floor,x,y,battle>"}},
         {{"-h", "--seed", "x"}, {"Usage: zem [options]"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine line = Read(row.arguments);
+        const CommandLineReading line = Read(row.arguments);
         EXPECT_FALSE(line.options.has_value());
         EXPECT_EQ(line.exitCode, 0);
         EXPECT_EQ(line.error, "");
@@ -147,7 +166,7 @@ TEST(ReadCommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
-        const CommandLine line = Read(row.arguments);
+        const CommandLineReading line = Read(row.arguments);
         EXPECT_FALSE(line.options.has_value());
         EXPECT_EQ(line.exitCode, kBadCommandLine);
         EXPECT_EQ(line.output, "");

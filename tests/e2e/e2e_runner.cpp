@@ -1,7 +1,9 @@
 // Runs one end-to-end scenario: the real game on the offscreen platform, in fresh data and settings
 // folders, played from a key script and closed after its last key; then holds the run's exit code,
 // standard error, transcript and save against the scenario's expectations. With a save source the
-// game starts from the save it describes (`zemdata make-save`) instead of a new game.
+// game starts from the save it describes (`zemdata make-save`) instead of a new game. Beside the
+// script, NAME.ini becomes the player's settings file and NAME.args adds command-line arguments to
+// the game's, one a line.
 //
 //   zem_e2e_runner ZEM ZEMDATA SCRIPT EXPECTATIONS [SAVE_SOURCE]
 //
@@ -112,6 +114,29 @@ std::string PrepareSave(const Scenario& scenario, const std::filesystem::path& d
     return "zemdata make-save " + scenario.saveSource->string() + " failed:\n" + make.error;
 }
 
+// The scenario's own settings file, when it has one, as the player's.
+void PrepareSettings(const Scenario& scenario, const zem::testing::TempFolder& home) {
+    std::filesystem::path settings = scenario.script;
+    settings.replace_extension(".ini");
+    if (!std::filesystem::exists(settings))
+        return;
+    const std::filesystem::path folder = home / "config" / "ZEM";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(settings, folder / "ZEM.ini");
+}
+
+// The scenario's further arguments for the game, one a line; none without NAME.args.
+QStringList ExtraArguments(const Scenario& scenario) {
+    std::filesystem::path file = scenario.script;
+    file.replace_extension(".args");
+    QStringList arguments;
+    for (const std::string& line : Lines(Contents(file).value_or(""))) {
+        if (!line.empty() && line[0] != '#')
+            arguments << QString::fromStdString(line);
+    }
+    return arguments;
+}
+
 int Judge(const Scenario& scenario, const Expectations& expected) {
     const zem::testing::TempFolder home;
     const std::filesystem::path data = home / "data";
@@ -119,11 +144,13 @@ int Judge(const Scenario& scenario, const Expectations& expected) {
         std::cerr << "zem_e2e_runner: " << failure;
         return 2;
     }
+    PrepareSettings(scenario, home);
     const std::filesystem::path transcriptFile = home / "transcript.txt";
     const Finished game =
         Run(scenario.zem,
-            {"--data-dir", Text(data), "--seed", "1", "--keys", Text(scenario.script),
-             "--transcript", Text(transcriptFile), "--quit-at-end", "--mute"},
+            QStringList{"--data-dir", Text(data), "--seed", "1", "--keys", Text(scenario.script),
+                        "--transcript", Text(transcriptFile), "--quit-at-end", "--mute"} +
+                ExtraArguments(scenario),
             home);
     const std::string transcript = Contents(transcriptFile).value_or("");
 

@@ -52,6 +52,32 @@ TEST(GameOptionsTest, EachOptionIsOnWhenItReadsOneAndKeepsItsDefaultOtherwise) {
     }
 }
 
+// The battle texts' delay is read in milliseconds; 0 waits for a key, a negative or unreadable
+// value keeps the default and a very long one is cut to the longest.
+TEST(GameOptionsTest, TheBattleTextDelayIsReadInMillisecondsWithinItsRange) {
+    const int byDefault = GameOptions{}.battleTextDelayMs;
+    const struct {
+        std::optional<std::string> stored;
+        int delay;
+    } values[] = {
+        {std::nullopt, byDefault},
+        {"x", byDefault},
+        {"-1", byDefault},
+        {"0", 0},
+        {"1", 1},
+        {"250", 250},
+        {std::to_string(kLongestBattleTextDelayMs), kLongestBattleTextDelayMs},
+        {std::to_string(kLongestBattleTextDelayMs + 1), kLongestBattleTextDelayMs},
+    };
+    for (const auto& value : values) {
+        MemorySettingsStore settings;
+        if (value.stored)
+            settings.Write("ダンジョン", "BattleTextDelay", *value.stored);
+        EXPECT_EQ(ReadGameOptions(settings).battleTextDelayMs, value.delay)
+            << value.stored.value_or("(missing)");
+    }
+}
+
 TEST(GameOptionsTest, TheOptionsAreStoredAsOneOrZeroInTheirOrderAndReadBack) {
     for (int bits = 0; bits < 8; ++bits) {
         GameOptions options;

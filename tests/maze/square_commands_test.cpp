@@ -87,6 +87,26 @@ TEST_F(SquareCommandsTest, OrdinarySquaresHaveNoScriptsYet) {
     EXPECT_EQ(game.battle.pendingEventCode, 0);
 }
 
+// A battle set to wait on a square meets every arrival there, whichever way the party faces, and
+// nowhere else: not on the same square of another floor, nor on the squares beside it.
+TEST_F(SquareCommandsTest, ABattleSetOnASquareMeetsEveryArrivalThere) {
+    FloorScripts scripts;
+    scripts.AddSquareBattle({3, 5, 6, 17});
+    const struct {
+        int floor;
+        int x;
+        int y;
+        int battle;
+    } cases[] = {{3, 5, 6, 17}, {2, 5, 6, 0}, {3, 4, 6, 0}, {3, 5, 7, 0}};
+    for (const auto& c : cases) {
+        for (const std::int16_t facing : {kNorth, kWest}) {
+            Stand(c.floor, c.x, c.y, facing);
+            EXPECT_EQ(scripts.OnSquare(game), c.battle)
+                << c.floor << " (" << c.x << "," << c.y << ") facing " << facing;
+        }
+    }
+}
+
 // Facing out of the entrance square of floor 1 asks about the castle; anywhere else nothing asks.
 TEST_F(SquareCommandsTest, TheEntranceFacingOutOffersTheWayBackToTheCastle) {
     struct Case {

@@ -26,6 +26,23 @@ class RecordingPlayObserver final : public PlayObserver {
     }
     void Bumped() override { reports.push_back("BUMP"); }
     void EncounterMet() override { reports.push_back("ENCOUNTER"); }
+    void BattleStarted(int row, const std::vector<MonsterCount>& groups) override {
+        std::string report = "BATTLE start row " + std::to_string(row) + " groups";
+        for (const MonsterCount& group : groups)
+            report += " " + std::to_string(group.monster) + "x" + std::to_string(group.count);
+        reports.push_back(report);
+    }
+    void RoundStarted(int round) override { reports.push_back("ROUND " + std::to_string(round)); }
+    void BattleTextShown(std::string_view text) override {
+        reports.push_back("TEXT " + std::string(text));
+    }
+    void RewardShared(int experience, int gold) override {
+        reports.push_back("REWARD exp " + std::to_string(experience) + " gold " +
+                          std::to_string(gold));
+    }
+    void BattleEnded(BattleEnd end) override {
+        reports.push_back("BATTLE end " + std::string(BattleEndWord(end)));
+    }
 
     std::vector<std::string> reports;
 };

@@ -44,7 +44,7 @@ struct SceneHarness {
           guide(new QLabel(&window)),
           host(window, game, observer, *party,
                [this](const std::string& broken) { brokenInvariants.push_back(broken); }),
-          stage{window, game, observer, host, *guide, settings} {}
+          stage{window, game, observer, host, *guide, settings, squareEvents} {}
 
     // Adds `scene` under `id` and a stub under the castle's id to come back to, and starts there.
     template <typename SceneType>
@@ -59,6 +59,7 @@ struct SceneHarness {
 
     QWidget window;
     MemorySettingsStore settings;
+    FloorScripts squareEvents;
     PartyPanel* party;
     QLabel* guide;
     std::vector<std::string> brokenInvariants;

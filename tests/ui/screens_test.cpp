@@ -47,7 +47,8 @@ constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
                                SceneId::kTemple,
                                SceneId::kObservatory,
                                SceneId::kTrainingGrounds,
-                               SceneId::kMaze};
+                               SceneId::kMaze,
+                               SceneId::kBattle};
 
 class ScreensTest : public ::testing::Test {
   protected:
@@ -67,6 +68,25 @@ class ScreensTest : public ::testing::Test {
         patient.slot = 3;
         patient.name = "病人";
         patient.conditions = Condition::kDead;
+    }
+
+    // The battle scene shows a battle only when one is pending: one group of the longest name
+    // the monster list holds, met again from the start each time it is pushed.
+    void PrepareBattle(SceneId scene) {
+        if (scene != SceneId::kBattle)
+            return;
+        constexpr int kRow = 1;
+        constexpr int kMonster = 1;
+        Character& monster = *game.database.monsters.Find(kMonster);
+        monster = Character{};
+        monster.slot = kMonster;
+        monster.name = monster.altName = "モンスターのとても長い長い名前です";
+        monster.hpDice = {1, 1, 9};
+        monster.groupDice = {1, 1, 8};
+        game.database.encounters.At(kRow, EncounterColumn::kFirstGroup) = kMonster;
+        game.maze.currentFloor = 1;
+        game.mainMode = MainMode::kNoBattle;
+        game.battle.pendingEventCode = kRow;
     }
 
     // Every piece of text in view stands whole in its control, at a font no smaller than the
@@ -165,6 +185,7 @@ TEST_F(ScreensTest, EverySceneReadsWellAtEverySize) {
         QCoreApplication::sendPostedEvents();
         ExpectReadable(window, "castle" + at);
         for (const SceneId scene : kScenes) {
+            PrepareBattle(scene);
             host.Push(scene);
             ExpectReadable(window, std::string(observer.reports.back()) + at);
             host.Pop();
@@ -172,6 +193,7 @@ TEST_F(ScreensTest, EverySceneReadsWellAtEverySize) {
     }
     for (const SceneId scene : kScenes) {
         window.resize(sizes[0]);
+        PrepareBattle(scene);
         host.Push(scene);
         for (const QSize size : sizes) {
             window.resize(size);

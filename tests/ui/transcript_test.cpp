@@ -148,6 +148,26 @@ TEST_F(TranscriptTest, TheWayThroughTheMazeIsWritten) {
               (std::vector<std::string>{"POS 1 0 19 0", "BUMP", "POS 21 12 3 3", "ENCOUNTER"}));
 }
 
+// A battle is written from its start, with each group's monster number and count, through its
+// rounds and texts (line breaks as "\n") to its reward and its end.
+TEST_F(TranscriptTest, ABattleIsWrittenFromItsStartToItsEnd) {
+    TranscribingPlayObserver observer(*file);
+    observer.BattleStarted(12, {{12, 3}, {40, 1}});
+    observer.BattleStarted(1221, {{900, 1}});
+    observer.RoundStarted(1);
+    observer.BattleTextShown("ミオは\n死んだ・・・");
+    observer.RewardShared(39, 12);
+    for (const BattleEnd end :
+         {BattleEnd::kVictory, BattleEnd::kFled, BattleEnd::kWiped, BattleEnd::kFriendly})
+        observer.BattleEnded(end);
+    EXPECT_EQ(
+        ReadLines(path),
+        (std::vector<std::string>{
+            "BATTLE start row 12 groups 12x3,40x1", "BATTLE start row 1221 groups 900x1", "ROUND 1",
+            "TEXT ミオは\\n死んだ・・・", "REWARD exp 39 gold 12", "BATTLE end victory",
+            "BATTLE end fled", "BATTLE end wiped", "BATTLE end friendly"}));
+}
+
 TEST_F(TranscriptTest, EveryLineIsInTheFileAsSoonAsItIsWritten) {
     file->WriteLine("first");
     EXPECT_EQ(ReadLines(path), std::vector<std::string>{"first"});

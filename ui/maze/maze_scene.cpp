@@ -35,7 +35,7 @@ constexpr double kStatusLineTop = 11;  // 5 % of the height
 MazeScene::MazeScene(const SceneStage& stage)
     : Scene(stage),
       picMaze_(new MazePicture(stage.game, &stage.window)),
-      events_(scripts_, *picMaze_, stage.observer),
+      events_(stage.squareEvents, *picMaze_, stage.observer),
       lblMsg_(new QLabel(&stage.window)),
       lblMove_(new MovementMarkLabel(&stage.window)),
       partyOrder_(new PartyOrderPanel(&stage.window, stage.game)) {
@@ -192,8 +192,9 @@ void MazeScene::Walk(const StepOutcome& outcome) {
             break;
         case StepResult::kEncounter:
         case StepResult::kFixedBattle:
-            // Battles are not fought yet: the party stays where it met the monsters.
+            // The battle reads which one it is from the pending event.
             Stage().observer.EncounterMet();
+            host().Push(SceneId::kBattle);
             break;
         case StepResult::kBackToTown:
         case StepResult::kWipedOut:

@@ -46,7 +46,6 @@ class MazeScene final : public Scene {
     // The party left the maze: the castle comes back.
     void BackToTown();
 
-    FloorScripts scripts_;
     MazePicture* picMaze_;
     SquareEventsInView events_;
     QLabel* lblMsg_;
