@@ -153,6 +153,24 @@ TEST_F(BattleSceneTest, TheMonstersAppearToTheirMusicAndEachTextWaitsForAKey) {
     EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
 }
 
+// Friendly monsters are asked about once the opening texts are read; left in peace, the battle
+// ends without a round and the maze comes back with its music.
+TEST_F(BattleSceneTest, FriendlyMonstersLeftInPeaceEndTheBattleWithoutARound) {
+    Member("アキラ", 5, 30);
+    Slime(50, 1);
+    game.random.Script({0.5, 0.5, 0.5, 0.1, Random::FaceDraw(3, 30)});  // size, 2 × HP, named
+    ui.AnswerConfirm(false);
+    MeetMonsters();
+    Press(Qt::Key_Space);
+
+    EXPECT_EQ(ui.Calls().back(), "CONFIRM |友好的な\nスライム\n戦いますか？ -> no");
+    EXPECT_TRUE(Reported("BATTLE end friendly"));
+    EXPECT_FALSE(Reported("ROUND 1"));
+    EXPECT_EQ(harness.host.Top(), SceneId::kMaze);
+    EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
+    EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
+}
+
 TEST_F(BattleSceneTest, AFightIsWonAndEachSharerGetsItsRewardInTheSave) {
     Member("アキラ", 30, 200);
     Slime(1, 1);
