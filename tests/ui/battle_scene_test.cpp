@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -133,9 +134,15 @@ TEST_F(BattleSceneTest, TheMonstersAppearToTheirMusicAndEachTextWaitsForAKey) {
     Member("アキラ", 5, 30);
     Slime(50, 1);
     game.random.Script({0.5, 0.5, 0.5, 0.1, Random::FaceDraw(10, 30)});  // size, 2 × HP, named
+    const std::filesystem::path picture = folder / "slime.png";
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture.string())));
+    harness.settings.WriteAll({{"画像", "スライム", picture.string()}});
     MeetMonsters();
 
     EXPECT_TRUE(Reported("BATTLE start row 3 groups 12x1"));
+    EXPECT_TRUE(Named("picMonster")->isVisible());
     EXPECT_EQ(music.scenes.front(), kMonstersAppearMusic);
     EXPECT_EQ(Message(), "モンスターが現れた");
     EXPECT_TRUE(Named("fraMessage")->isVisible());
@@ -189,6 +196,28 @@ TEST_F(BattleSceneTest, AFightIsWonAndEachSharerGetsItsRewardInTheSave) {
     const SaveState saved = ReadSavedGame(folder / "ZEM1.DAT");
     EXPECT_EQ(saved.roster[1].experience, 39.0f);
     EXPECT_EQ(saved.roster[1].gold, 12.0f);
+}
+
+// A won battle of a floor event asks the square what follows: its next battle starts at once, and
+// after the last one the maze comes back.
+TEST_F(BattleSceneTest, AWonEventBattleLeadsOnToTheEventsNextBattle) {
+    Member("アキラ", 30, 200);
+    Slime(1, 1);
+    harness.squareEvents.nextBattle = kRow;
+    MeetMonsters();
+    ReadTexts();
+    for (int round = 0; round < 20 && scene->Input() != nullptr; ++round) {
+        Press(Qt::Key_O);  // the normal auto command starts the round
+        ReadTexts();
+    }
+    EXPECT_EQ(std::count(observer.reports.begin(), observer.reports.end(),
+                         "BATTLE start row 3 groups 12x1"),
+              2);
+    EXPECT_EQ(std::count(observer.reports.begin(), observer.reports.end(), "BATTLE end victory"),
+              2);
+    EXPECT_EQ(harness.squareEvents.afterBattleCalls, 2);
+    EXPECT_EQ(harness.host.Top(), SceneId::kMaze);
+    EXPECT_EQ(game.battle.pendingEventCode, 0);
 }
 
 TEST_F(BattleSceneTest, AWipedOutPartyIsToldAndGoesHomeLeavingItsDeadWhereTheyFell) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/memory_settings_store.h"
@@ -36,6 +37,27 @@ class StubScene final : public Scene {
     std::vector<std::string>& log_;
 };
 
+// The tower's squares as the game has them, but for a test that lets a won event battle lead on
+// to `nextBattle`, once.
+class ChainingSquareEvents final : public SquareEvents {
+  public:
+    StepCheck BeforeStep(Game& game) override { return scripts_.BeforeStep(game); }
+    int OnSquare(Game& game) override { return scripts_.OnSquare(game); }
+    int AfterBattle(Game& game) override {
+        afterBattleCalls++;
+        scripts_.AfterBattle(game);
+        return std::exchange(nextBattle, 0);
+    }
+    int SearchSquare(Game& game) override { return scripts_.SearchSquare(game); }
+    int UseItemHere(Game& game, int item) override { return scripts_.UseItemHere(game, item); }
+
+    int nextBattle = 0;
+    int afterBattleCalls = 0;
+
+  private:
+    FloorScripts scripts_;
+};
+
 // A plain window standing in for the main window: the party panel, the guide label and the scene
 // host, whose broken invariants are written down rather than stopping the test run.
 struct SceneHarness {
@@ -59,7 +81,7 @@ struct SceneHarness {
 
     QWidget window;
     MemorySettingsStore settings;
-    FloorScripts squareEvents;
+    ChainingSquareEvents squareEvents;
     PartyPanel* party;
     QLabel* guide;
     std::vector<std::string> brokenInvariants;
