@@ -116,6 +116,30 @@ TEST_F(KeyReplayTest, KeysGoToTheFocusedWidgetAlsoInsideDialogs) {
     }
 }
 
+// While the game moves on by itself (texts shown at their pace) no key goes and the script does
+// not end; a game that never stops moving on is stuck like any key that cannot go.
+TEST_F(KeyReplayTest, KeysWaitWhileTheGameMovesOnByItself) {
+    std::vector<std::string> closed;
+    TypingWindow window(closed);
+    window.show();
+    int asked = 0;
+    KeyReplay replay(Keys("a\n"), nullptr, problems, KeyReplay::kPatience, Recorded());
+    replay.WaitWhile([&asked] { return ++asked <= 3; });
+    Play(replay);
+    EXPECT_TRUE(replay.Finished()) << problems.str();
+    EXPECT_EQ(window.Text(), "a");
+    // Three times it waited; the fourth time the key went, the fifth the script ended.
+    EXPECT_EQ(asked, 5);
+
+    KeyReplay stuck(Keys("b\n"), nullptr, problems, kShortPatience, Recorded());
+    stuck.WaitWhile([] { return true; });
+    Play(stuck);
+    EXPECT_TRUE(stuck.Failed());
+    EXPECT_NE(problems.str().find("the game is still moving on by itself"), std::string::npos)
+        << problems.str();
+    EXPECT_EQ(window.Text(), "a");
+}
+
 TEST_F(KeyReplayTest, EveryKeyIsPressedAndReleased) {
     QWidget window;
     auto* button = new QPushButton("OK", &window);
