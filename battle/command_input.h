@@ -7,6 +7,7 @@
 
 #include "battle/command_help.h"
 #include "battle/command_menu.h"
+#include "battle/usable_items.h"
 #include "game/game.h"
 
 namespace zem {
@@ -46,14 +47,6 @@ struct InputAnswer {
 
 // How a key moves the cursor of the monster list.
 enum class CursorMove { kUp, kDown, kLeft, kRight, kPageUp, kPageDown, kHome, kEnd };
-
-// One line of the usable items: its text and the item it uses.
-struct ItemLine {
-    std::string text;
-    int item = 0;
-
-    friend bool operator==(const ItemLine&, const ItemLine&) = default;
-};
 
 // The player's commands before a round, one member after the other in marching order, skipping
 // those who cannot act. Made when the input starts (and again after every round); the battle
