@@ -240,6 +240,17 @@ TEST_F(CommandInputTest, AClickOnLineThreeOrFourNeedsTheReachWhateverTheBlow) {
     }
 }
 
+TEST_F(CommandInputTest, ReachCountsLinesOfTheListNotGroupNumbers) {
+    game.battle.listedGroups[1] = false;  // the list shows groups 2, 3 and 4
+    CommandInput input(game);
+    input.PressLetter('F');
+
+    EXPECT_EQ(input.ClickMonster(2), Notice("そこに攻撃は届かない"));
+    EXPECT_EQ(input.ClickMonster(1), InputAnswer{});
+
+    EXPECT_EQ(CommandOf(*At(1)), (PartyCommand{ActionCode::kFight, 3}));
+}
+
 TEST_F(CommandInputTest, BackFromTheMonsterListReturnsToTheCommandsWithoutATarget) {
     CommandInput input(game);
     input.PressLetter('F');
