@@ -79,14 +79,18 @@ class CommandInput {
     // the current step, or names a line that is not there, changes nothing.
     InputAnswer ChooseLine(int line);      // Enter or a click on a command line
     InputAnswer PressLetter(char letter);  // a command letter: selects its line and chooses it
-    InputAnswer Back();                    // Escape or Backspace, in every step
+    // Escape or Backspace (only Escape while a spell name is typed, where Backspace edits): back
+    // to the previous able member from the command list, back to the command list from a target,
+    // the spell name or the items.
+    InputAnswer Back();
     void MoveMonsterCursor(CursorMove move);
     InputAnswer ChooseMonster();             // Enter on the monster list
     InputAnswer ClickMonster(int line);      // a click on a line of the monster list
     InputAnswer ChooseMember(int position);  // a party member chosen as the target
     InputAnswer EnterSpellName(std::string_view typed);
     InputAnswer ChooseItem(int line);
-    // The party order panel closed: the input starts again from the first member.
+    // The party order panel closed, reordered or not: the input starts again from the first
+    // member.
     void ReorderDone();
 
   private:
