@@ -1,6 +1,8 @@
 #include "battle/command_input.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "battle/fighters.h"
 #include "battle/monster_list.h"
@@ -43,10 +45,6 @@ constexpr const char* kCaptionEnding = "はどうしますか？";
 
 // A misspelled spell aims as the last entry does.
 constexpr int kMisspelledSpellEntry = 100;
-// Items of these kinds work only for a member whose matching ability is -1.
-constexpr std::int16_t kInstrumentKind = 9;
-constexpr std::int16_t kAmuletKind = 12;
-constexpr std::int16_t kAbilityMastered = -1;
 // A member with ability 87 casts these cures on the whole party, so it picks nobody.
 constexpr std::int16_t kPartyCureEffects[] = {10, 43, 60};
 // Lines 3 and 4 of the monster list are out of reach without a long enough weapon.
@@ -81,29 +79,6 @@ bool CastsOnWholeParty(const Character& member, const SpellDef& spell) {
             return true;
     }
     return false;
-}
-
-bool IsUsable(const Character& member, const ItemDef& item) {
-    if (item.spell <= 0)
-        return false;
-    if (item.kind == kInstrumentKind)
-        return member.abilities[Ability::kPlaysInstruments] == kAbilityMastered;
-    if (item.kind == kAmuletKind)
-        return member.abilities[Ability::kInvokesAmulets] == kAbilityMastered;
-    return true;
-}
-
-std::vector<ItemLine> UsableItems(const Game& game, const Character& member) {
-    std::vector<ItemLine> lines;
-    for (int slot = 1; slot <= kItemSlots; ++slot) {
-        const ItemDef* item =
-            member.items[slot] != 0 ? game.database.items.Find(member.items[slot]) : nullptr;
-        if (item == nullptr || !IsUsable(member, *item))
-            continue;
-        const bool unidentified = (member.itemFlags[slot] & ItemFlag::kUnidentified) != 0;
-        lines.push_back({unidentified ? item->altName : item->name, member.items[slot]});
-    }
-    return lines;
 }
 
 int PartySize(const Game& game) {

@@ -7,6 +7,7 @@
 
 #include "battle/command_help.h"
 #include "battle/command_menu.h"
+#include "battle/usable_items.h"
 #include "game/game.h"
 
 namespace zem {
@@ -47,14 +48,6 @@ struct InputAnswer {
 // How a key moves the cursor of the monster list.
 enum class CursorMove { kUp, kDown, kLeft, kRight, kPageUp, kPageDown, kHome, kEnd };
 
-// One line of the usable items: its text and the item it uses.
-struct ItemLine {
-    std::string text;
-    int item = 0;
-
-    friend bool operator==(const ItemLine&, const ItemLine&) = default;
-};
-
 // The player's commands before a round, one member after the other in marching order, skipping
 // those who cannot act. Made when the input starts (and again after every round); the battle
 // scene draws what it exposes and hands it the player's keys and clicks. Line indexes count
@@ -86,14 +79,18 @@ class CommandInput {
     // the current step, or names a line that is not there, changes nothing.
     InputAnswer ChooseLine(int line);      // Enter or a click on a command line
     InputAnswer PressLetter(char letter);  // a command letter: selects its line and chooses it
-    InputAnswer Back();                    // Escape or Backspace, in every step
+    // Escape or Backspace (only Escape while a spell name is typed, where Backspace edits): back
+    // to the previous able member from the command list, back to the command list from a target,
+    // the spell name or the items.
+    InputAnswer Back();
     void MoveMonsterCursor(CursorMove move);
     InputAnswer ChooseMonster();             // Enter on the monster list
     InputAnswer ClickMonster(int line);      // a click on a line of the monster list
     InputAnswer ChooseMember(int position);  // a party member chosen as the target
     InputAnswer EnterSpellName(std::string_view typed);
     InputAnswer ChooseItem(int line);
-    // The party order panel closed: the input starts again from the first member.
+    // The party order panel closed, reordered or not: the input starts again from the first
+    // member.
     void ReorderDone();
 
   private:
