@@ -178,6 +178,27 @@ TEST_F(BattleSceneTest, FriendlyMonstersLeftInPeaceEndTheBattleWithoutARound) {
     EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
 }
 
+// E opens the party order panel over the battle; once it is put away the commands start again
+// from the first member.
+TEST_F(BattleSceneTest, ReorderingThePartyStartsTheCommandsAgainFromTheFirstMember) {
+    Member("アキラ", 5, 30);
+    Member("ミオ", 5, 30);
+    Slime(50, 1);
+    MeetMonsters();
+    ReadTexts();
+    Press(Qt::Key_P);  // アキラ defends; ミオ is asked
+    ASSERT_EQ(scene->Input()->Position(), 2);
+    Press(Qt::Key_B);  // back to アキラ, the first member, whose menu has E
+    Press(Qt::Key_E);
+    EXPECT_TRUE(Named("fraReorder")->isVisible());
+    EXPECT_FALSE(Named("fraBattleCommand")->isVisible());
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Named("fraReorder")->isVisible());
+    EXPECT_EQ(scene->Input()->Position(), 1);
+    EXPECT_EQ(scene->Input()->Step(), InputStep::kCommandList);
+    EXPECT_EQ(harness.window.focusWidget(), &List("lstBattleCommand"));
+}
+
 TEST_F(BattleSceneTest, AFightIsWonAndEachSharerGetsItsRewardInTheSave) {
     Member("アキラ", 30, 200);
     Slime(1, 1);
