@@ -178,6 +178,27 @@ TEST_F(BattleSceneTest, FriendlyMonstersLeftInPeaceEndTheBattleWithoutARound) {
     EXPECT_EQ(game.random.ScriptedDrawsLeft(), 0u);
 }
 
+// When the monsters strike first their free round is told, to the battle's music, before the
+// party gives its first commands.
+TEST_F(BattleSceneTest, TheMonstersFreeRoundIsToldBeforeTheFirstCommands) {
+    Member("アキラ", 30, 200);
+    Slime(50, 1);
+    game.random.Script({0.5, 0.5, 0.5, 0.1, Random::FaceDraw(1, 30)});  // size, 2 × HP, named
+    MeetMonsters();
+    EXPECT_EQ(Message(), "モンスターが現れた");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Message(), "モンスターの先制攻撃");
+    EXPECT_EQ(music.scenes, (std::vector<int>{kMonstersAppearMusic}));
+    EXPECT_FALSE(Reported("ROUND 1"));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(music.scenes, (std::vector<int>{kMonstersAppearMusic, MusicScene::kBattle}));
+    EXPECT_TRUE(Reported("ROUND 1"));
+    EXPECT_EQ(scene->Input(), nullptr);
+    ReadTexts();
+    ASSERT_NE(scene->Input(), nullptr);
+    EXPECT_EQ(scene->Input()->Position(), 1);
+}
+
 // E opens the party order panel over the battle; once it is put away the commands start again
 // from the first member.
 TEST_F(BattleSceneTest, ReorderingThePartyStartsTheCommandsAgainFromTheFirstMember) {

@@ -132,22 +132,21 @@ void BattleScene::Begin(int row) {
     ShowMonsters();
     monsters_->show();
     portrait_->show();
-    if (start.freeRound) {
-        // The monsters' free round is told with the battle's music.
-        PlayMusic(start.battleMusic);
-        ShowRound(std::move(*start.freeRound));
-        return;
-    }
     std::vector<std::string> texts = std::move(start.texts);
-    Tell(std::move(texts), [this, start = std::move(start)] { AfterOpening(start); });
+    Tell(std::move(texts), [this, start = std::move(start)]() mutable { AfterOpening(start); });
 }
 
-void BattleScene::AfterOpening(const BattleStart& start) {
+void BattleScene::AfterOpening(BattleStart& start) {
     if (start.opening == Opening::kFriendly) {
         AnswerFriendly(start.friendlyQuestion);
         return;
     }
     PlayMusic(start.battleMusic);
+    if (start.freeRound) {
+        // The monsters' free round of a first strike or a back attack.
+        ShowRound(std::move(*start.freeRound));
+        return;
+    }
     StartInput();
 }
 

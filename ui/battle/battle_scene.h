@@ -52,7 +52,7 @@ class BattleScene final : public Scene {
 
   private:
     void Begin(int row);
-    void AfterOpening(const BattleStart& start);
+    void AfterOpening(BattleStart& start);
     void AnswerFriendly(const std::string& question);
     void StartInput();
     void DrawInput();
