@@ -15,6 +15,7 @@
 #include "tests/support/saved_game.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/modal_dialog_driver.h"
 #include "tests/ui/scene_harness.h"
 #include "ui/battle/battle_scene.h"
 #include "ui/scene_layout.h"
@@ -32,6 +33,7 @@ using testing::SceneHarness;
 using testing::ScriptedUi;
 using testing::StubScene;
 using testing::TempFolder;
+using testing::WhenTheDialogShows;
 
 constexpr int kRow = 3;
 constexpr int kSlime = 12;
@@ -197,6 +199,26 @@ TEST_F(BattleSceneTest, TheMonstersFreeRoundIsToldBeforeTheFirstCommands) {
     ReadTexts();
     ASSERT_NE(scene->Input(), nullptr);
     EXPECT_EQ(scene->Input()->Position(), 1);
+}
+
+// T opens the member's status window to look at; once it closes the member is asked again.
+TEST_F(BattleSceneTest, TheStatusWindowOpensForTheMemberAndTheMemberIsAskedAgain) {
+    Member("アキラ", 5, 30);
+    Member("ミオ", 5, 30);
+    Slime(50, 1);
+    MeetMonsters();
+    ReadTexts();
+    Press(Qt::Key_P);  // ミオ is asked
+    QString shown;
+    WhenTheDialogShows([&shown](QWidget& window, QWidget& focus) {
+        shown = window.windowTitle();
+        QTest::keyClick(&focus, Qt::Key_Escape);
+    });
+    Press(Qt::Key_T);
+    EXPECT_EQ(shown, "ステータス");
+    EXPECT_EQ(scene->Input()->Position(), 2);
+    EXPECT_EQ(scene->Input()->Step(), InputStep::kCommandList);
+    EXPECT_EQ(harness.window.focusWidget(), &List("lstBattleCommand"));
 }
 
 // E opens the party order panel over the battle; once it is put away the commands start again
