@@ -58,6 +58,8 @@ class BattleSceneTest : public ::testing::Test {
         harness.host.Push(SceneId::kMaze);
     }
 
+    void TearDown() override { EXPECT_EQ(harness.brokenInvariants, std::vector<std::string>{}); }
+
     // A fighter of `level` with `hp` hit points and every attribute at 18.
     Character& Member(const std::string& name, int level, int hp) {
         const int slot = game.party.count + 1;
