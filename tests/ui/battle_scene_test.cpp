@@ -223,6 +223,20 @@ TEST_F(BattleSceneTest, TheStatusWindowOpensForTheMemberAndTheMemberIsAskedAgain
     EXPECT_EQ(harness.window.focusWidget(), &List("lstBattleCommand"));
 }
 
+// Until flight comes with the special actions, R resolves no round: the commands start again.
+TEST_F(BattleSceneTest, RunningAwayResolvesNoRoundYet) {
+    Member("アキラ", 5, 30);
+    Slime(50, 1);
+    MeetMonsters();
+    ReadTexts();
+    Press(Qt::Key_R);
+    EXPECT_FALSE(Reported("ROUND 1"));
+    ASSERT_NE(scene->Input(), nullptr);
+    EXPECT_EQ(scene->Input()->Position(), 1);
+    EXPECT_EQ(harness.host.Top(), SceneId::kBattle);
+    EXPECT_EQ(game.mainMode, MainMode::kCommandInput);
+}
+
 // E opens the party order panel over the battle; once it is put away the commands start again
 // from the first member.
 TEST_F(BattleSceneTest, ReorderingThePartyStartsTheCommandsAgainFromTheFirstMember) {
