@@ -27,6 +27,7 @@ DatabaseImage DecodeDatabase(const std::vector<std::uint8_t>& bytes, GameDatabas
 
 std::vector<std::uint8_t> EncodeDatabase(const GameDatabase& db) {
     ByteWriter writer;
+    writer.Reserve(kDatabaseFileSize);
     VisitTables(writer, db);
     return writer.Take();
 }

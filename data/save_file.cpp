@@ -47,6 +47,7 @@ std::vector<std::uint8_t> EncodeSaveState(SaveState& state) {
         });
     }
     ByteWriter writer;
+    writer.Reserve(kSaveFileSize);
     VisitSaveState(writer, state);
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = state.roster[slot];
