@@ -198,19 +198,32 @@ const Cp932CodeDecoder::Utf8Character& Cp932CodeDecoder::Lookup(std::uint16_t co
 
 std::string Cp932CodeDecoder::Decode(std::span<const std::uint16_t> codes, std::uint16_t mask) {
     std::string text;
+    Append(text, codes, mask);
+    return text;
+}
+
+void Cp932CodeDecoder::Append(std::string& text, std::span<const std::uint16_t> codes,
+                              std::uint16_t mask) {
+    const auto characters =
+        std::count_if(codes.begin(), codes.end(), [](std::uint16_t stored) { return stored != 0; });
+    if (characters == 0)
+        return;
+    const std::size_t start = text.size();
     // A character of CP932 takes at most three bytes of UTF-8.
-    text.reserve(3 * codes.size());
+    text.reserve(start + 3 * static_cast<std::size_t>(characters));
     for (const std::uint16_t stored : codes) {
         if (stored == 0)
             continue;
         const Utf8Character& character = Lookup(static_cast<std::uint16_t>(stored ^ mask));
         // Bytes that only make sense together with their neighbours are left to the whole-text
         // conversion.
-        if (character.length == kNotACharacter)
-            return CharacterCodesToUtf8(Unmasked(codes, mask));
+        if (character.length == kNotACharacter) {
+            text.resize(start);
+            text += CharacterCodesToUtf8(Unmasked(codes, mask));
+            return;
+        }
         text.append(character.bytes.data(), character.length);
     }
-    return text;
 }
 
 }  // namespace zem

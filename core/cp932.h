@@ -44,6 +44,8 @@ class Cp932CodeDecoder {
     // Each code is combined with `mask` by exclusive-or first; codes that are 0 before that are
     // skipped.
     std::string Decode(std::span<const std::uint16_t> codes, std::uint16_t mask = 0);
+    // Decode onto the end of `text`, with no text of its own to make and copy.
+    void Append(std::string& text, std::span<const std::uint16_t> codes, std::uint16_t mask = 0);
 
   private:
     class Converter;

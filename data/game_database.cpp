@@ -10,8 +10,8 @@ namespace {
 
 template <typename Record>
 void AppendDecodedNames(Record& record, Cp932CodeDecoder& decoder) {
-    record.name += DecodeNameCodes(record.nameCodes, 1, kNameALastPosition, decoder);
-    record.altName += DecodeNameCodes(record.altNameCodes, 1, kNameBLastPosition, decoder);
+    AppendNameCodes(record.name, record.nameCodes, 1, kNameALastPosition, decoder);
+    AppendNameCodes(record.altName, record.altNameCodes, 1, kNameBLastPosition, decoder);
 }
 
 }  // namespace

@@ -4,17 +4,24 @@
 
 namespace zem {
 
-std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last,
-                            Cp932CodeDecoder& decoder) {
+void AppendNameCodes(std::string& text, std::span<const std::int16_t> codes, int first, int last,
+                     Cp932CodeDecoder& decoder) {
     first = std::max(first, 0);
     const int end = std::min<int>(last, static_cast<int>(codes.size()) - 1);
     if (end < first)
-        return {};
+        return;
     // The same bits read as unsigned codes.
     const std::span<const std::uint16_t> name(
         reinterpret_cast<const std::uint16_t*>(codes.data()) + first,
         static_cast<std::size_t>(end - first + 1));
-    return decoder.Decode(name, kNameCodeMask);
+    decoder.Append(text, name, kNameCodeMask);
+}
+
+std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last,
+                            Cp932CodeDecoder& decoder) {
+    std::string text;
+    AppendNameCodes(text, codes, first, last, decoder);
+    return text;
 }
 
 std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last) {

@@ -23,6 +23,9 @@ inline constexpr int kNameBLastPosition = 20;
 // in a row share one decoder.
 std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last,
                             Cp932CodeDecoder& decoder);
+// DecodeNameCodes onto the end of `text`.
+void AppendNameCodes(std::string& text, std::span<const std::int16_t> codes, int first, int last,
+                     Cp932CodeDecoder& decoder);
 std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last);
 
 // Stores `name` one code per character from position `first`, clearing first..last beforehand.

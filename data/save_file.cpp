@@ -71,7 +71,7 @@ void DecodeSaveState(const std::vector<std::uint8_t>& image, SaveState& state,
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         ForEachName(state.roster[slot],
                     [&decoder](std::string& text, std::span<std::int16_t> codes, int last) {
-                        text += DecodeNameCodes(codes, 1, last, decoder);
+                        AppendNameCodes(text, codes, 1, last, decoder);
                     });
     }
     state.roster[0] = workingRecord;

@@ -107,6 +107,16 @@ TEST(Cp932CodeDecoder, UndoesAMaskOnEveryCodeButTheEmptyOnes) {
     EXPECT_EQ(decoder.Decode(masked, kMask), "アAあ");
 }
 
+TEST(Cp932CodeDecoder, AppendsAfterWhatTheTextHolds) {
+    Cp932CodeDecoder decoder;
+    std::string text = "名:";
+    decoder.Append(text, std::vector<std::uint16_t>{0x8341, 0x82, 0xA0});  // whole-text conversion
+    EXPECT_EQ(text, "名:アあ");
+    decoder.Append(text, std::vector<std::uint16_t>{0, 0});
+    decoder.Append(text, std::vector<std::uint16_t>{0x41});
+    EXPECT_EQ(text, "名:アあA");
+}
+
 // Both sides of every limit of well-formed UTF-8.
 TEST(Utf8, OnlyWellFormedTextIsUtf8) {
     const struct {
