@@ -97,6 +97,19 @@ TEST(ReadCommandLineTest, MuteSilencesTheMusic) {
     }
 }
 
+TEST(ReadCommandLineTest, StuckAfterSetsHowLongAKeyMayWait) {
+    const std::pair<QStringList, std::optional<std::chrono::seconds>> rows[] = {
+        {{}, std::nullopt},
+        {{"--stuck-after", "1"}, std::chrono::seconds(1)},
+        {{"--stuck-after=3600", "--quit-at-end"}, std::chrono::seconds(3600)},
+    };
+    for (const auto& [arguments, seconds] : rows) {
+        const CommandLine line = Read(arguments);
+        ASSERT_TRUE(line.options.has_value()) << line.error;
+        EXPECT_EQ(line.options->stuckAfter, seconds) << arguments.join(' ').toStdString();
+    }
+}
+
 TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
     struct Row {
         QStringList arguments;
@@ -108,7 +121,7 @@ TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
         {{"--help"},
          {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version", "--keys <file>",
           "--transcript <file>", "--quit-at-end", "--record <file>", "--screenshot <file>",
-          "--mute"}},
+          "--mute", "--stuck-after <seconds>"}},
         {{"-h", "--seed", "x"}, {"Usage: zem [options]"}},
     };
     for (const Row& row : rows) {
@@ -142,6 +155,11 @@ TEST(ReadCommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         {{"--record"}, "--record"},
         {{"--screenshot"}, "--screenshot"},
         {{"--quit-at-end=yes"}, "--quit-at-end"},
+        {{"--stuck-after", "0"}, "--stuck-after needs a whole number of seconds"},
+        {{"--stuck-after", "3601"}, "not '3601'"},
+        {{"--stuck-after", "1.5"}, "not '1.5'"},
+        {{"--stuck-after", "-2"}, "not '-2'"},
+        {{"--stuck-after"}, "--stuck-after"},
         {{"--bogus"}, "bogus"},
         {{"stray"}, "unexpected argument 'stray'"},
     };
