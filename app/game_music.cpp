@@ -1,17 +1,36 @@
 #include "app/game_music.h"
 
+#include <dlfcn.h>
+
 #include "config/deferred_music_device.h"
-#include "config/fluidsynth_device.h"
+#include "config/fluidsynth_module.h"
 #include "config/music_player.h"
 #include "config/sound_font.h"
 
 namespace zem {
+namespace {
+
+// The synthesiser module's maker, or nothing with `error` said. The module stays loaded until the
+// game ends, as the device's code lives in it.
+MakeSpeakerDevice* LoadSpeakerDeviceMaker(const std::filesystem::path& module, std::string& error) {
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* maker = handle != nullptr ? dlsym(handle, kMakeSpeakerDeviceName) : nullptr;
+    if (maker == nullptr) {
+        const char* why = dlerror();
+        error = "cannot load the synthesiser " + module.string() + ": " +
+                (why != nullptr ? why : "it has no maker");
+    }
+    return reinterpret_cast<MakeSpeakerDevice*>(maker);
+}
+
+}  // namespace
 
 std::unique_ptr<Music> MakeGameMusic(bool muted, const std::filesystem::path& programFolder,
                                      const std::string& soundFontChoice, std::ostream& problems) {
     if (muted)
         return std::make_unique<SilentMusic>();
-    auto startSynthesiser = [soundFontChoice, &problems]() -> std::unique_ptr<MusicDevice> {
+    const std::filesystem::path module = programFolder / kFluidSynthModuleFile;
+    auto startSynthesiser = [soundFontChoice, module, &problems]() -> std::unique_ptr<MusicDevice> {
         std::string error;
         const std::optional<std::filesystem::path> soundFont =
             FindSoundFont(soundFontChoice, error, [](const std::filesystem::path& file) {
@@ -20,8 +39,8 @@ std::unique_ptr<Music> MakeGameMusic(bool muted, const std::filesystem::path& pr
             });
         std::unique_ptr<MusicDevice> device;
         if (soundFont) {
-            device = FluidSynthDevice::Create(*soundFont, FluidSynthDevice::Output::kSpeakers,
-                                              error, problems);
+            if (MakeSpeakerDevice* make = LoadSpeakerDeviceMaker(module, error))
+                device.reset(make(*soundFont, error, problems));
         }
         if (!device)
             problems << "zem: the game plays without music: " << error << '\n';

@@ -188,7 +188,9 @@ int main(int argc, char** argv) {
     std::optional<zem::KeyReplay> replay;
     if (scripted) {
         const bool closeAtEnd = options.quitAtEnd || options.screenshot;
-        replay.emplace(std::move(keys), closeAtEnd ? windows.main.get() : nullptr, std::cerr);
+        replay.emplace(std::move(keys), closeAtEnd ? windows.main.get() : nullptr, std::cerr,
+                       options.stuckAfter ? std::chrono::milliseconds(*options.stuckAfter)
+                                          : zem::KeyReplay::kPatience);
         if (options.screenshot)
             replay->TakeScreenshotAtEnd(*options.screenshot);
         replay->WaitWhile([&windows] { return windows.main->Host().MovingOn(); });

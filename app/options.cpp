@@ -33,6 +33,18 @@ std::optional<std::uint64_t> ReadSeed(const std::string& text) {
     return seed;
 }
 
+// A whole number of seconds from 1 to an hour, in plain decimal digits.
+std::optional<std::chrono::seconds> ReadSeconds(const std::string& text) {
+    constexpr int kLongestWait = 3600;
+    int seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [parsed, error] = std::from_chars(text.data(), end, seconds);
+    if (text.empty() || error != std::errc{} || parsed != end || seconds < 1 ||
+        seconds > kLongestWait)
+        return std::nullopt;
+    return std::chrono::seconds(seconds);
+}
+
 std::optional<std::filesystem::path> PathValue(const QCommandLineParser& parser,
                                                const QCommandLineOption& option) {
     if (!parser.isSet(option))
@@ -87,13 +99,18 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
         "open, at once without saving when one is.",
         "file");
     const QCommandLineOption mute("mute", "Play no music.");
+    const QCommandLineOption stuckAfter(
+        "stuck-after",
+        "Count the key script as stuck when a key finds nowhere to go for <seconds> (10 unless "
+        "given).",
+        "seconds");
     const QCommandLineOption squareBattle("square-battle",
                                           "Let fixed battle <battle> wait on square (<x>, <y>) of "
                                           "floor <floor>, to try a battle out; "
                                           "may be given more than once.",
                                           "floor,x,y,battle");
     parser.addOptions({help, version, dataDir, seed, keys, transcript, quitAtEnd, record,
-                       screenshot, mute, squareBattle});
+                       screenshot, mute, stuckAfter, squareBattle});
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText());
@@ -131,6 +148,15 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
             return Mistake("--seed needs a whole number from 0 to 18446744073709551615, not '" +
                            parser.value(seed) + "'");
         }
+    }
+    if (parser.isSet(stuckAfter)) {
+        const std::optional<std::chrono::seconds> seconds =
+            ReadSeconds(parser.value(stuckAfter).toStdString());
+        if (!seconds) {
+            return Mistake("--stuck-after needs a whole number of seconds from 1 to 3600, not '" +
+                           parser.value(stuckAfter) + "'");
+        }
+        options.stuckAfter = *seconds;
     }
     CommandLineReading run;
     run.options = options;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,9 @@ struct Options {
     bool mute = false;
     // Squares where a fixed battle waits, to try battles out before their floor events exist.
     std::vector<SquareBattle> squareBattles;
+    // How long a key of the script may find nowhere to go before the script counts as stuck; the
+    // replay's own patience when not given.
+    std::optional<std::chrono::seconds> stuckAfter;
 };
 
 // The command line read: either options to run the game with, or an answer to give at once

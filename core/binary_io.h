@@ -1,14 +1,27 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zem {
+
+// Whether numbers of type T lie in memory exactly as the files store them (little-endian, of the
+// field's width), so that an array of them is read or written in one copy.
+template <typename T>
+inline constexpr bool kNumbersAsInMemory = std::endian::native == std::endian::little &&
+                                           (std::is_same_v<T, std::int16_t> ||
+                                            std::is_same_v<T, std::int32_t> ||
+                                            std::is_same_v<T, std::uint8_t> ||
+                                            std::is_same_v<T, float>);
 
 // Reads the little-endian, packed layout of the game's data files. Reading past the end yields
 // zeros (a short file reads as zeros) and is counted, so a caller can tell that the file was short.
@@ -35,12 +48,32 @@ class ByteReader {
     void operator()(std::string_view, std::string& text);
     template <typename T, std::size_t N>
     void operator()(std::string_view name, std::array<T, N>& values) {
+        if constexpr (kNumbersAsInMemory<T>) {
+            if (bytes_.size() - std::min(position_, bytes_.size()) >= N * sizeof(T)) {
+                std::memcpy(values.data(), bytes_.data() + position_, N * sizeof(T));
+                position_ += N * sizeof(T);
+                return;
+            }
+        }
         for (T& value : values)
             (*this)(name, value);
     }
 
   private:
-    std::uint32_t Unsigned(int width);
+    // The little-endian value of the next `width` bytes.
+    std::uint32_t Unsigned(int width) {
+        const auto count = static_cast<std::size_t>(width);
+        if (bytes_.size() - std::min(position_, bytes_.size()) < count)
+            return UnsignedPastTheEnd(width);
+        const std::uint8_t* at = bytes_.data() + position_;
+        std::uint32_t value = 0;
+        for (int i = 0; i < width; ++i)
+            value |= static_cast<std::uint32_t>(at[i]) << (8 * i);
+        position_ += count;
+        return value;
+    }
+    // Unsigned where the input ends before the value does.
+    std::uint32_t UnsignedPastTheEnd(int width);
 
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;
@@ -50,6 +83,8 @@ class ByteReader {
 // Appends values in the same layout.
 class ByteWriter {
   public:
+    // Makes room for `size` bytes at once, so that writing a file of known size never regrows.
+    void Reserve(std::size_t size) { bytes_.reserve(size); }
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
@@ -65,12 +100,20 @@ class ByteWriter {
     void operator()(std::string_view, const std::string& text);
     template <typename T, std::size_t N>
     void operator()(std::string_view name, const std::array<T, N>& values) {
-        for (const T& value : values)
-            (*this)(name, value);
+        if constexpr (kNumbersAsInMemory<T>) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+            bytes_.insert(bytes_.end(), bytes, bytes + N * sizeof(T));
+        } else {
+            for (const T& value : values)
+                (*this)(name, value);
+        }
     }
 
   private:
-    void Unsigned(std::uint32_t value, int width);
+    void Unsigned(std::uint32_t value, int width) {
+        for (int i = 0; i < width; ++i)
+            bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
 
     std::vector<std::uint8_t> bytes_;
 };

@@ -3,7 +3,11 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+
+#include "core/utf8.h"
 
 namespace zem {
 namespace {
@@ -114,6 +118,112 @@ std::string CharacterCodesToUtf8(const std::vector<std::uint16_t>& codes) {
         bytes.push_back(static_cast<char>(code & 0xFF));
     }
     return Cp932ToUtf8(bytes);
+}
+
+}  // namespace zem
+
+namespace zem {
+namespace {
+
+std::vector<std::uint16_t> Unmasked(std::span<const std::uint16_t> codes, std::uint16_t mask) {
+    std::vector<std::uint16_t> characters;
+    for (const std::uint16_t stored : codes) {
+        if (stored != 0)
+            characters.push_back(static_cast<std::uint16_t>(stored ^ mask));
+    }
+    return characters;
+}
+
+}  // namespace
+
+// Turns one code at a time into its code point.
+class Cp932CodeDecoder::Converter {
+  public:
+    Converter() : handle_(iconv_open("UTF-32LE", "CP932")) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv cannot convert CP932 to UTF-32LE");
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // The code point of all of the code's bytes when they are exactly one character.
+    std::optional<char32_t> CodePointOf(std::uint16_t code) {
+        char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        char* in = code > 0xFF ? bytes : bytes + 1;
+        std::size_t inLeft = code > 0xFF ? 2 : 1;
+        std::array<unsigned char, 4> codePoint{};
+        char* out = reinterpret_cast<char*>(codePoint.data());
+        std::size_t outLeft = codePoint.size();
+        const std::size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        if (result == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != 0)
+            return std::nullopt;
+        return static_cast<char32_t>(codePoint[0] | codePoint[1] << 8 | codePoint[2] << 16 |
+                                     codePoint[3] << 24);
+    }
+
+  private:
+    iconv_t handle_;
+};
+
+Cp932CodeDecoder::Cp932CodeDecoder() = default;
+Cp932CodeDecoder::~Cp932CodeDecoder() = default;
+
+Cp932CodeDecoder::Utf8Character Cp932CodeDecoder::Convert(std::uint16_t code) {
+    Utf8Character character;
+    if (!converter_)
+        converter_ = std::make_unique<Converter>();
+    const std::optional<char32_t> codePoint = converter_->CodePointOf(code);
+    if (!codePoint) {
+        character.length = kNotACharacter;
+        return character;
+    }
+    std::string text;
+    AppendCodePoint(text, *codePoint);
+    std::copy(text.begin(), text.end(), character.bytes.begin());
+    character.length = static_cast<std::uint8_t>(text.size());
+    return character;
+}
+
+const Cp932CodeDecoder::Utf8Character& Cp932CodeDecoder::Lookup(std::uint16_t code) {
+    std::unique_ptr<Block>& block = known_[code >> 8];
+    if (!block)
+        block = std::make_unique<Block>();
+    Utf8Character& character = (*block)[code & 0xFF];
+    if (character.length == 0)
+        character = Convert(code);
+    return character;
+}
+
+std::string Cp932CodeDecoder::Decode(std::span<const std::uint16_t> codes, std::uint16_t mask) {
+    std::string text;
+    Append(text, codes, mask);
+    return text;
+}
+
+void Cp932CodeDecoder::Append(std::string& text, std::span<const std::uint16_t> codes,
+                              std::uint16_t mask) {
+    const auto characters =
+        std::count_if(codes.begin(), codes.end(), [](std::uint16_t stored) { return stored != 0; });
+    if (characters == 0)
+        return;
+    const std::size_t start = text.size();
+    // A character of CP932 takes at most three bytes of UTF-8.
+    text.reserve(start + 3 * static_cast<std::size_t>(characters));
+    for (const std::uint16_t stored : codes) {
+        if (stored == 0)
+            continue;
+        const Utf8Character& character = Lookup(static_cast<std::uint16_t>(stored ^ mask));
+        // Bytes that only make sense together with their neighbours are left to the whole-text
+        // conversion.
+        if (character.length == kNotACharacter) {
+            text.resize(start);
+            text += CharacterCodesToUtf8(Unmasked(codes, mask));
+            return;
+        }
+        text.append(character.bytes.data(), character.length);
+    }
 }
 
 }  // namespace zem

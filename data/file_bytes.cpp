@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -125,19 +124,28 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error
             error = Describe("cannot read", file);
         return {};
     }
-    std::vector<std::uint8_t> bytes;
-    std::array<std::uint8_t, 64 * 1024> chunk;
+    // Read straight into the result, sized for the whole file at once; the size is only a hint,
+    // as the file may change while it is read.
+    constexpr std::size_t kFirstRoom = 64 * 1024;
+    std::error_code failure;
+    const std::uintmax_t expected = fs::file_size(file, failure);
+    std::vector<std::uint8_t> bytes(failure ? kFirstRoom : static_cast<std::size_t>(expected) + 1);
+    std::size_t filled = 0;
     while (true) {
-        const ssize_t got = calls.Read(fd.Get(), chunk.data(), chunk.size());
-        if (got == 0)
+        if (filled == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const ssize_t got = calls.Read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (got == 0) {
+            bytes.resize(filled);
             return bytes;
+        }
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             error = Describe("cannot read", file);
             return {};
         }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+        filled += static_cast<std::size_t>(got);
     }
 }
 

@@ -9,9 +9,9 @@ namespace zem {
 namespace {
 
 template <typename Record>
-void AppendDecodedNames(Record& record) {
-    record.name += DecodeNameCodes(record.nameCodes, 1, kNameALastPosition);
-    record.altName += DecodeNameCodes(record.altNameCodes, 1, kNameBLastPosition);
+void AppendDecodedNames(Record& record, Cp932CodeDecoder& decoder) {
+    AppendNameCodes(record.name, record.nameCodes, 1, kNameALastPosition, decoder);
+    AppendNameCodes(record.altName, record.altNameCodes, 1, kNameBLastPosition, decoder);
 }
 
 }  // namespace
@@ -27,22 +27,25 @@ DatabaseImage DecodeDatabase(const std::vector<std::uint8_t>& bytes, GameDatabas
 
 std::vector<std::uint8_t> EncodeDatabase(const GameDatabase& db) {
     ByteWriter writer;
+    writer.Reserve(kDatabaseFileSize);
     VisitTables(writer, db);
     return writer.Take();
 }
 
 void RebuildNames(GameDatabase& db) {
     // Entry 0 of each table is a placeholder and keeps whatever it holds.
+    Cp932CodeDecoder decoder;
     for (int number = 1; number < db.monsters.Size(); ++number)
-        AppendDecodedNames(*db.monsters.Find(number));
+        AppendDecodedNames(*db.monsters.Find(number), decoder);
     for (int number = 1; number < db.items.Size(); ++number)
-        AppendDecodedNames(*db.items.Find(number));
+        AppendDecodedNames(*db.items.Find(number), decoder);
 }
 
 std::string LoadGameDatabase(const std::filesystem::path& file, GameDatabase& db) {
     std::string error;
     const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
-    db = GameDatabase{};
+    // Every field of every table is read (a short file reads as zeros), so the records are filled
+    // in where they are, with nothing to clear first.
     const DatabaseImage image = DecodeDatabase(bytes, db);
     RebuildNames(db);
 

@@ -1,20 +1,32 @@
 #include "data/name_codes.h"
 
 #include <algorithm>
-#include <vector>
-
-#include "core/cp932.h"
 
 namespace zem {
 
-std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last) {
-    std::vector<std::uint16_t> characters;
+void AppendNameCodes(std::string& text, std::span<const std::int16_t> codes, int first, int last,
+                     Cp932CodeDecoder& decoder) {
+    first = std::max(first, 0);
     const int end = std::min<int>(last, static_cast<int>(codes.size()) - 1);
-    for (int i = std::max(first, 0); i <= end; ++i) {
-        if (codes[i] != 0)
-            characters.push_back(static_cast<std::uint16_t>(codes[i]) ^ kNameCodeMask);
-    }
-    return CharacterCodesToUtf8(characters);
+    if (end < first)
+        return;
+    // The same bits read as unsigned codes.
+    const std::span<const std::uint16_t> name(
+        reinterpret_cast<const std::uint16_t*>(codes.data()) + first,
+        static_cast<std::size_t>(end - first + 1));
+    decoder.Append(text, name, kNameCodeMask);
+}
+
+std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last,
+                            Cp932CodeDecoder& decoder) {
+    std::string text;
+    AppendNameCodes(text, codes, first, last, decoder);
+    return text;
+}
+
+std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last) {
+    Cp932CodeDecoder decoder;
+    return DecodeNameCodes(codes, first, last, decoder);
 }
 
 bool EncodeNameCodes(std::string_view name, std::span<std::int16_t> codes, int first, int last) {

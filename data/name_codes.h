@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp932.h"
+
 namespace zem {
 
 // Names in both data files are arrays of 16-bit CP932 character codes, each combined with this mask
@@ -17,7 +19,13 @@ inline constexpr std::uint16_t kNameCodeMask = 0x7A3C;
 inline constexpr int kNameALastPosition = 30;
 inline constexpr int kNameBLastPosition = 20;
 
-// The name held at positions first..last of `codes`; zero codes are skipped, not an end.
+// The name held at positions first..last of `codes`; zero codes are skipped, not an end. Many names
+// in a row share one decoder.
+std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last,
+                            Cp932CodeDecoder& decoder);
+// DecodeNameCodes onto the end of `text`.
+void AppendNameCodes(std::string& text, std::span<const std::int16_t> codes, int first, int last,
+                     Cp932CodeDecoder& decoder);
 std::string DecodeNameCodes(std::span<const std::int16_t> codes, int first, int last);
 
 // Stores `name` one code per character from position `first`, clearing first..last beforehand.

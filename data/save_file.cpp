@@ -35,18 +35,22 @@ void VisitSaveState(Io& io, State& state) {
 
 std::vector<std::uint8_t> EncodeSaveState(SaveState& state) {
     std::array<Character, kRosterSlots> withNames;
+    Cp932CodeDecoder decoder;
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = state.roster[slot];
         withNames[slot] = character;
-        ForEachName(character, [](std::string& text, std::span<std::int16_t> codes, int last) {
-            // Codes are rewritten only for a name the game changed, so that codes it cannot read
-            // back exactly (from another program, or damaged) survive a load and save untouched.
-            if (!text.empty() && text != DecodeNameCodes(codes, 1, last))
-                EncodeNameCodes(text, codes, 1, last);
-            text.clear();
-        });
+        ForEachName(character,
+                    [&decoder](std::string& text, std::span<std::int16_t> codes, int last) {
+                        // Codes are rewritten only for a name the game changed, so that codes it
+                        // cannot read back exactly (from another program, or damaged) survive a
+                        // load and save untouched.
+                        if (!text.empty() && text != DecodeNameCodes(codes, 1, last, decoder))
+                            EncodeNameCodes(text, codes, 1, last);
+                        text.clear();
+                    });
     }
     ByteWriter writer;
+    writer.Reserve(kSaveFileSize);
     VisitSaveState(writer, state);
     for (int slot = 1; slot < kRosterSlots; ++slot) {
         Character& character = state.roster[slot];
@@ -63,9 +67,12 @@ void DecodeSaveState(const std::vector<std::uint8_t>& image, SaveState& state,
     ByteReader reader(image);
     VisitSaveState(reader, state);
     missingBytes = reader.MissingBytes();
+    Cp932CodeDecoder decoder;
     for (int slot = 1; slot < kRosterSlots; ++slot) {
-        ForEachName(state.roster[slot], [](std::string& text, std::span<std::int16_t> codes,
-                                           int last) { text += DecodeNameCodes(codes, 1, last); });
+        ForEachName(state.roster[slot],
+                    [&decoder](std::string& text, std::span<std::int16_t> codes, int last) {
+                        AppendNameCodes(text, codes, 1, last, decoder);
+                    });
     }
     state.roster[0] = workingRecord;
 }

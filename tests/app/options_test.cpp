@@ -116,6 +116,19 @@ TEST(ReadCommandLineTest, SquareBattlesWaitWhereTheCommandLineSays) {
     }
 }
 
+TEST(ReadCommandLineTest, StuckAfterSetsHowLongAKeyMayWait) {
+    const std::pair<QStringList, std::optional<std::chrono::seconds>> rows[] = {
+        {{}, std::nullopt},
+        {{"--stuck-after", "1"}, std::chrono::seconds(1)},
+        {{"--stuck-after=3600", "--quit-at-end"}, std::chrono::seconds(3600)},
+    };
+    for (const auto& [arguments, seconds] : rows) {
+        const CommandLineReading line = Read(arguments);
+        ASSERT_TRUE(line.options.has_value()) << line.error;
+        EXPECT_EQ(line.options->stuckAfter, seconds) << arguments.join(' ').toStdString();
+    }
+}
+
 TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
     struct Row {
         QStringList arguments;
@@ -127,7 +140,7 @@ TEST(ReadCommandLineTest, HelpAndVersionAnswerAndEnd) {
         {{"--help"},
          {"Usage: zem [options]", "--data-dir <dir>", "--seed <n>", "--version", "--keys <file>",
           "--transcript <file>", "--quit-at-end", "--record <file>", "--screenshot <file>",
-          "--mute", "--square-battle <floor,x,y,battle>"}},
+          "--mute", "--stuck-after <seconds>", "--square-battle <floor,x,y,battle>"}},
         {{"-h", "--seed", "x"}, {"Usage: zem [options]"}},
     };
     for (const Row& row : rows) {
@@ -161,6 +174,11 @@ TEST(ReadCommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         {{"--record"}, "--record"},
         {{"--screenshot"}, "--screenshot"},
         {{"--quit-at-end=yes"}, "--quit-at-end"},
+        {{"--stuck-after", "0"}, "--stuck-after needs a whole number of seconds"},
+        {{"--stuck-after", "3601"}, "not '3601'"},
+        {{"--stuck-after", "1.5"}, "not '1.5'"},
+        {{"--stuck-after", "-2"}, "not '-2'"},
+        {{"--stuck-after"}, "--stuck-after"},
         {{"--bogus"}, "bogus"},
         {{"stray"}, "unexpected argument 'stray'"},
     };

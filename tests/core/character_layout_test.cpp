@@ -233,5 +233,42 @@ TEST(RecordLayout, EveryByteSurvivesAReadAndWrite) {
     EXPECT_EQ(writer.Bytes(), image);
 }
 
+// Reading stops being a matter of whole arrays and strings where the input ends: what is there is
+// read, the rest reads as zeros and is counted as missing, wherever the cut falls.
+TEST(RecordLayout, ARecordCutShortReadsAsIfFilledUpWithZeros) {
+    Character original;
+    original.slot = 0x01020304;
+    original.nameCodes.fill(0x1234);
+    original.name = "ABC";
+    original.spellsKnown.fill(-2);
+    original.abilities.fill(77);
+    ByteWriter writer;
+    VisitFields(writer, std::as_const(original));
+    const std::vector<std::uint8_t> image = writer.Bytes();
+
+    // At the start, inside a number, inside an array, inside a string's length and text, and one
+    // byte before the end.
+    for (const std::size_t cut :
+         {std::size_t{0}, std::size_t{2}, std::size_t{9}, std::size_t{60}, std::size_t{111},
+          std::size_t{113}, std::size_t{114}, std::size_t{700}, image.size() - 1}) {
+        const std::vector<std::uint8_t> shortImage(image.begin(),
+                                                   image.begin() + static_cast<long>(cut));
+        std::vector<std::uint8_t> filledUp = shortImage;
+        filledUp.resize(image.size(), 0);
+
+        Character fromShort;
+        ByteReader shortReader(shortImage);
+        VisitFields(shortReader, fromShort);
+        Character fromFilledUp;
+        ByteReader filledUpReader(filledUp);
+        VisitFields(filledUpReader, fromFilledUp);
+        EXPECT_EQ(fromShort, fromFilledUp) << cut;
+        // A cut before the name's length leaves the name empty, and the record three bytes shorter.
+        EXPECT_EQ(shortReader.Position(), filledUpReader.Position()) << cut;
+        EXPECT_EQ(shortReader.MissingBytes(), shortReader.Position() - cut) << cut;
+        EXPECT_EQ(filledUpReader.MissingBytes(), 0u) << cut;
+    }
+}
+
 }  // namespace
 }  // namespace zem

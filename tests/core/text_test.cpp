@@ -72,6 +72,51 @@ TEST(Cp932, UnrepresentableAndInvalidInputIsReplacedNotFatal) {
     EXPECT_EQ(Cp932ToUtf8("\xA0Z"), "\uFFFDZ");
 }
 
+// One decoder for the whole table, as for a database's names: characters it has met before come
+// from what it remembers, and codes that are no character of their own read as the bytes they
+// hold, as CharacterCodesToUtf8 reads them.
+TEST(Cp932CodeDecoder, DecodesAsTheWholeTextConversion) {
+    const struct {
+        std::vector<std::uint16_t> codes;
+        std::string_view text;
+    } cases[] = {
+        {{}, ""},
+        {{0x41, 0, 0x8341}, "Aア"},            // a gap is skipped
+        {{0x8341, 0x8ABF, 0x8341}, "ア漢ア"},  // the second ア is remembered
+        {{0xB1, 0x5C, 0x7E}, "ｱ\\~"},          // half-width kana and the ASCII the files use
+        {{0x82, 0xA0}, "あ"},                  // a lone lead byte joins the next code
+        {{0x82}, "�"},                         // and with nothing after it is no character
+        {{0x4142}, "AB"},                      // two single bytes in one code
+        {{0x85A0, 0x41}, "��A"},               // a code CP932 leaves unassigned
+        {{0xFFFF}, "��"},
+    };
+    Cp932CodeDecoder decoder;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [codes, text] : cases) {
+            EXPECT_EQ(decoder.Decode(codes), text) << pass << ": " << text;
+            EXPECT_EQ(CharacterCodesToUtf8(codes), text) << text;
+        }
+    }
+}
+
+TEST(Cp932CodeDecoder, UndoesAMaskOnEveryCodeButTheEmptyOnes) {
+    constexpr std::uint16_t kMask = 0x7A3C;
+    const std::vector<std::uint16_t> masked = {0x8341 ^ kMask, 0, 0x41 ^ kMask, 0x82 ^ kMask,
+                                               0xA0 ^ kMask};
+    Cp932CodeDecoder decoder;
+    EXPECT_EQ(decoder.Decode(masked, kMask), "アAあ");
+}
+
+TEST(Cp932CodeDecoder, AppendsAfterWhatTheTextHolds) {
+    Cp932CodeDecoder decoder;
+    std::string text = "名:";
+    decoder.Append(text, std::vector<std::uint16_t>{0x8341, 0x82, 0xA0});  // whole-text conversion
+    EXPECT_EQ(text, "名:アあ");
+    decoder.Append(text, std::vector<std::uint16_t>{0, 0});
+    decoder.Append(text, std::vector<std::uint16_t>{0x41});
+    EXPECT_EQ(text, "名:アあA");
+}
+
 // Both sides of every limit of well-formed UTF-8.
 TEST(Utf8, OnlyWellFormedTextIsUtf8) {
     const struct {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/temp_folder.h"
 
 namespace zem {
@@ -28,6 +30,48 @@ TEST(ReadFileBytes, AFileIsReadWhole) {
     WriteBytes(folder / "large", large);
     std::string error;
     EXPECT_EQ(ReadFileBytes(folder / "large", error), large);
+    EXPECT_EQ(error, "");
+}
+
+// The file's size is only where reading starts: a file that is longer by the time it is read, or
+// that the system hands over in small pieces, is still read whole.
+class GrownFileCalls final : public FileCalls {
+  public:
+    GrownFileCalls(std::vector<std::uint8_t> content, std::size_t piece)
+        : content_(std::move(content)), piece_(piece) {}
+    ssize_t Read(int, void* buffer, std::size_t size) override {
+        const std::size_t count = std::min({size, piece_, content_.size() - served_});
+        std::copy_n(content_.begin() + static_cast<std::ptrdiff_t>(served_), count,
+                    static_cast<std::uint8_t*>(buffer));
+        served_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+  private:
+    std::vector<std::uint8_t> content_;
+    std::size_t piece_;
+    std::size_t served_ = 0;
+};
+
+TEST(ReadFileBytes, AFileLongerThanItsSizeOrReadInPiecesIsReadWhole) {
+    TempFolder folder;
+    WriteBytes(folder / "file", kOld);
+    std::vector<std::uint8_t> content(200'000);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<std::uint8_t>(i * 7);
+    for (const std::size_t piece : {std::size_t{1000}, content.size()}) {
+        GrownFileCalls calls(content, piece);
+        std::string error;
+        EXPECT_EQ(ReadFileBytes(folder / "file", error, calls), content) << piece;
+        EXPECT_EQ(error, "");
+    }
+}
+
+TEST(ReadFileBytes, AnEmptyFileIsNothingWithoutAProblem) {
+    TempFolder folder;
+    WriteBytes(folder / "empty", {});
+    std::string error;
+    EXPECT_TRUE(ReadFileBytes(folder / "empty", error).empty());
     EXPECT_EQ(error, "");
 }
 

@@ -98,6 +98,11 @@ TEST(GameDatabase, NamesAreDecodedOnceFromTheirCodes) {
     EXPECT_EQ(loaded.monsters.Find(2)->name, "");
     EXPECT_EQ(loaded.monsters.Find(0)->name, "");
     EXPECT_EQ(loaded.items.Find(846)->name, "剣");
+
+    // Loading again into the same tables gives the same names, not the names twice.
+    EXPECT_EQ(LoadGameDatabase(folder / "ZEM2.DAT", loaded), "");
+    EXPECT_EQ(loaded.monsters.Find(1)->name, "スラ");
+    EXPECT_EQ(loaded.items.Find(846)->name, "剣");
 }
 
 TEST(GameDatabase, NumbersOutsideATableFindNothing) {

@@ -146,12 +146,14 @@ int Judge(const Scenario& scenario, const Expectations& expected) {
     }
     PrepareSettings(scenario, home);
     const std::filesystem::path transcriptFile = home / "transcript.txt";
-    const Finished game =
-        Run(scenario.zem,
-            QStringList{"--data-dir", Text(data), "--seed", "1", "--keys", Text(scenario.script),
-                        "--transcript", Text(transcriptFile), "--quit-at-end", "--mute"} +
-                ExtraArguments(scenario),
-            home);
+    QStringList arguments{"--data-dir",    Text(data),
+                          "--seed",        "1",
+                          "--keys",        Text(scenario.script),
+                          "--transcript",  Text(transcriptFile),
+                          "--quit-at-end", "--mute"};
+    if (expected.stuckAfterSeconds)
+        arguments << "--stuck-after" << QString::number(*expected.stuckAfterSeconds);
+    const Finished game = Run(scenario.zem, arguments + ExtraArguments(scenario), home);
     const std::string transcript = Contents(transcriptFile).value_or("");
 
     std::string problems;

@@ -86,7 +86,7 @@ std::optional<SaveValue> ReadSaveValue(std::string_view text, int line, std::str
     return expected;
 }
 
-std::optional<int> ReadExitCode(std::string_view text) {
+std::optional<int> ReadWholeNumber(std::string_view text) {
     int code = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), code);
     if (text.empty() || failure != std::errc{} || end != text.data() + text.size())
@@ -111,12 +111,18 @@ std::optional<Expectations> ParseExpectations(std::string_view text, std::string
         if (Trimmed(line).empty() || line.front() == '#')
             continue;
         if (const auto code = After(line, "exit:")) {
-            const std::optional<int> exitCode = ReadExitCode(*code);
+            const std::optional<int> exitCode = ReadWholeNumber(*code);
             if (!exitCode) {
                 error = where + "exit: needs a whole number";
                 return std::nullopt;
             }
             expectations.exitCode = *exitCode;
+        } else if (const auto seconds = After(line, "stuck-after:")) {
+            expectations.stuckAfterSeconds = ReadWholeNumber(*seconds);
+            if (!expectations.stuckAfterSeconds || *expectations.stuckAfterSeconds < 1) {
+                error = where + "stuck-after: needs a whole number of seconds";
+                return std::nullopt;
+            }
         } else if (const auto said = After(line, "stderr:")) {
             expectations.errors.emplace_back(*said);
         } else if (const auto value = After(line, "save:")) {

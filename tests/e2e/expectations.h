@@ -19,12 +19,15 @@ struct SaveValue {
 // What a scenario expects of one run of the game. An expectations file holds one expectation a
 // line; "#" starts a comment line and blank lines are skipped:
 //   exit: 3                  the run's exit code (0 when no line says)
+//   stuck-after: 2           the game's --stuck-after, for a scenario that is meant to get stuck
+//                            (the game's own 10 seconds when no line says)
 //   stderr: TEXT             standard error contains TEXT
 //   save: PATH = JSON        the save holds JSON at PATH: names and [index] parts, joined by dots
 //   any other line           a transcript line, matched whole; the transcript holds these lines in
 //                            this order, with any others between them
 struct Expectations {
     int exitCode = 0;
+    std::optional<int> stuckAfterSeconds;
     std::vector<std::string> errors;
     std::vector<std::string> transcript;
     std::vector<SaveValue> save;

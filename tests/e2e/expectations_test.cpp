@@ -14,6 +14,7 @@ TEST(ParseExpectationsTest, ReadsEveryKindOfLine) {
         "\n"
         "SCENE title\r\n"
         "exit: 3\n"
+        "stuck-after: 2\n"
         "stderr: zem: key 'Enter' (line 7)\n"
         "INPUT 名前|名前は？ -> \n"
         "save: gameState[19] = 2\n"
@@ -21,6 +22,7 @@ TEST(ParseExpectationsTest, ReadsEveryKindOfLine) {
         error);
     ASSERT_TRUE(expected.has_value()) << error;
     EXPECT_EQ(expected->exitCode, 3);
+    EXPECT_EQ(expected->stuckAfterSeconds, 2);
     EXPECT_EQ(expected->errors, std::vector<std::string>{"zem: key 'Enter' (line 7)"});
     EXPECT_EQ(expected->transcript,
               (std::vector<std::string>{"SCENE title", "INPUT 名前|名前は？ -> "}));
@@ -28,7 +30,7 @@ TEST(ParseExpectationsTest, ReadsEveryKindOfLine) {
     EXPECT_EQ(expected->save[0].path, "gameState[19]");
     EXPECT_EQ(expected->save[0].pointer.to_string(), "/gameState/19");
     EXPECT_EQ(expected->save[0].value, Json(2));
-    EXPECT_EQ(expected->save[0].line, 7);
+    EXPECT_EQ(expected->save[0].line, 8);
     EXPECT_EQ(expected->save[1].pointer.to_string(), "/roster/0/name");
     EXPECT_EQ(expected->save[1].value, Json("ZEM"));
 }
@@ -38,6 +40,7 @@ TEST(ParseExpectationsTest, ARunIsExpectedToSucceedUnlessSaidOtherwise) {
     const auto expected = ParseExpectations("SCENE town\n", error);
     ASSERT_TRUE(expected.has_value()) << error;
     EXPECT_EQ(expected->exitCode, 0);
+    EXPECT_EQ(expected->stuckAfterSeconds, std::nullopt);
 }
 
 TEST(ParseExpectationsTest, SavePathsAreNamesAndIndexes) {
@@ -68,6 +71,8 @@ TEST(ParseExpectationsTest, AMistakeNamesItsLine) {
     const Row rows[] = {
         {"SCENE title\nexit: three\n", "line 2: exit: needs a whole number"},
         {"exit: 3x\n", "line 1: exit: needs a whole number"},
+        {"stuck-after: 0\n", "line 1: stuck-after: needs a whole number of seconds"},
+        {"stuck-after: soon\n", "line 1: stuck-after: needs a whole number of seconds"},
         {"save: gameState[19]\n", "line 1: save: needs PATH = VALUE"},
         {"\n\nsave: gameState[x] = 1\n", "line 3: 'gameState[x]' is not a path"},
         {"save: [0] = 1\n", "line 1: '[0]' is not a path"},

@@ -31,9 +31,24 @@ MenuPanel::MenuPanel(QWidget* parent, const QString& panelName, const QString& l
     hide();
 }
 
+QStringList MenuPanel::Lines() const {
+    QStringList lines;
+    for (int row = 0; row < list_->count(); ++row)
+        lines << list_->item(row)->text();
+    return lines;
+}
+
 void MenuPanel::FitLines() {
+    if (isHidden())
+        return;
     // The room comes from the panel's own size: a hidden list learns its size only when shown.
     const QSize room = rect().adjusted(kListMargin, kListMargin, -kListMargin, -kListMargin).size();
+    QStringList lines = Lines();
+    if (lines == fittedLines_ && room == fittedRoom_ && font() == fittedFont_)
+        return;
+    fittedLines_ = std::move(lines);
+    fittedRoom_ = room;
+    fittedFont_ = font();
     ShrinkFontToFit(*list_, font(), [this, room] {
         const int rows = list_->count();
         return rows == 0 || (list_->sizeHintForColumn(0) <= room.width() &&
@@ -42,8 +57,8 @@ void MenuPanel::FitLines() {
 }
 
 void MenuPanel::Open() {
-    FitLines();
     show();
+    FitLines();
     raise();
     setEnabled(true);
     list_->setEnabled(true);

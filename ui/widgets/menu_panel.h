@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QListWidget>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,12 +40,19 @@ class MenuPanel final : public QWidget {
 
   private:
     void Choose(int row);
-    // The list's font, as large as the window's but small enough to show every line whole.
+    // The list's font, as large as the window's but small enough to show every line whole. A
+    // hidden menu is fitted when it opens, and a menu already fitted to the same lines, room and
+    // font is left as it is: measuring the lines at several sizes is what opening a menu costs.
     void FitLines();
+    QStringList Lines() const;
 
     CtlPanel* frame_;
     QListWidget* list_;
     int backRow_;
+    // What the list's font was last fitted to.
+    QStringList fittedLines_;
+    QSize fittedRoom_;
+    QFont fittedFont_;
 };
 
 // The letter before ")" that chooses a menu line from the keyboard, or a null character.
