@@ -195,18 +195,27 @@ void GiveMonsterInitiative(Game& game) {
     }
 }
 
-RoundResult FightRound(Battle& battle) {
-    Game& game = battle.game;
-    GivePartyInitiative(game);
-    if (game.battle.partyFirstStrike) {
-        game.battle.partyFirstStrike = false;
-        for (int group = 1; group < kMonsterGroups; ++group) {
-            for (int slot = 1; slot < kMonsterGroupSlots; ++slot)
-                game.battle.monsterGroups[group][slot].initiative = 0;
-        }
-    } else {
+namespace {
+
+// The monsters draw their initiative, unless the party struck first: then they lose this round,
+// once.
+void GiveMonsterInitiativeUnlessOutstruck(Game& game) {
+    if (!game.battle.partyFirstStrike) {
         GiveMonsterInitiative(game);
+        return;
     }
+    game.battle.partyFirstStrike = false;
+    for (int group = 1; group < kMonsterGroups; ++group) {
+        for (int slot = 1; slot < kMonsterGroupSlots; ++slot)
+            game.battle.monsterGroups[group][slot].initiative = 0;
+    }
+}
+
+}  // namespace
+
+RoundResult FightRound(Battle& battle) {
+    GivePartyInitiative(battle.game);
+    GiveMonsterInitiativeUnlessOutstruck(battle.game);
     return Resolve(battle);
 }
 
@@ -216,7 +225,7 @@ RoundResult MonstersOnlyRound(Battle& battle) {
         if (const Fighter member = PartyFighter(game, position))
             member->initiative = 0;
     }
-    GiveMonsterInitiative(game);
+    GiveMonsterInitiativeUnlessOutstruck(game);
     return Resolve(battle);
 }
 

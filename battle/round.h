@@ -12,7 +12,8 @@ struct Battle;
 // this round, once); then the round is resolved.
 RoundResult FightRound(Battle& battle);
 
-// A round in which only the monsters act (their first strike, a back attack, a failed flight).
+// A round in which only the monsters act (their first strike, a back attack, a failed flight);
+// after the party struck first, nobody acts in it.
 RoundResult MonstersOnlyRound(Battle& battle);
 
 // A member's initiative: 0 without a command, 50 with ability 86, else a die of its agility;

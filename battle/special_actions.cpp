@@ -4,8 +4,4 @@ namespace zem {
 
 void CarryOutSpecialAction(Battle&, int) {}
 
-RoundResult TryToRun(Battle&) {
-    return {};
-}
-
 }  // namespace zem

@@ -223,18 +223,21 @@ TEST_F(BattleSceneTest, TheStatusWindowOpensForTheMemberAndTheMemberIsAskedAgain
     EXPECT_EQ(harness.window.focusWidget(), &List("lstBattleCommand"));
 }
 
-// Until flight comes with the special actions, R resolves no round: the commands start again.
-TEST_F(BattleSceneTest, RunningAwayResolvesNoRoundYet) {
-    Member("アキラ", 5, 30);
+// R decides the flight at once: a member who always gets away takes the party a step back, and
+// the maze comes back without a round.
+TEST_F(BattleSceneTest, RunningAwayStepsBackToTheMaze) {
+    Member("アキラ", 5, 30).abilities[8] = 1;
     Slime(50, 1);
+    game.maze.previousX = 2;
+    game.maze.x = 3;
     MeetMonsters();
     ReadTexts();
     Press(Qt::Key_R);
     EXPECT_FALSE(Reported("ROUND 1"));
-    ASSERT_NE(scene->Input(), nullptr);
-    EXPECT_EQ(scene->Input()->Position(), 1);
-    EXPECT_EQ(harness.host.Top(), SceneId::kBattle);
-    EXPECT_EQ(game.mainMode, MainMode::kCommandInput);
+    EXPECT_TRUE(Reported("BATTLE end fled"));
+    EXPECT_EQ(harness.host.Top(), SceneId::kMaze);
+    EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
+    EXPECT_EQ(game.maze.x, 2);
 }
 
 // E opens the party order panel over the battle; once it is put away the commands start again

@@ -8,7 +8,7 @@
 #include "battle/monster_list.h"
 #include "battle/party_commands.h"
 #include "battle/round.h"
-#include "battle/special_actions.h"
+#include "battle/running_away.h"
 #include "game/session.h"
 #include "items/status_sheet.h"
 #include "ui/battle/command_panels.h"
