@@ -1,7 +1,107 @@
 #include "battle/special_actions.h"
 
-namespace zem {
+#include <string>
 
-void CarryOutSpecialAction(Battle&, int) {}
+#include "battle/battle.h"
+#include "battle/harm.h"
+#include "battle/party_commands.h"
+#include "core/abilities.h"
+
+namespace zem {
+namespace {
+
+// Ninjas melt into the shadows more easily.
+constexpr std::int32_t kNinja = 1024;
+// The monster types a dispel reaches, each with the ability it takes.
+constexpr std::int32_t kUndead = 2;
+constexpr std::int32_t kDemon = 1024;
+
+void Hide(Battle& battle, Character& actor) {
+    const int bonus = actor.classBit == kNinja ? 15 : 5;
+    const int chance = battle.game.random.Dice(
+        1, actor.level + actor.stats[Stat::kAgility] + actor.stats[Stat::kLuck], bonus);
+    if (battle.game.random.Dice(1, 100, 0) < chance) {
+        actor.conditions |= Condition::kHiding;
+        battle.Say(actor.name + "は影に隠れた");
+    } else {
+        battle.Say(actor.name + "は隠れることが出来なかった");
+    }
+}
+
+// Every living monster of the group takes a handful of coins, as long as the purse holds out;
+// one the purse cannot pay for is hit by nothing, but the throw is still seen.
+void ThrowCoins(Battle& battle, const Fighter& actor) {
+    const int group = actor->targetGroup;
+    if (group < 1 || group >= kMonsterGroups)
+        return;
+    for (int slot = 1; slot < kMonsterGroupSlots; ++slot) {
+        Character& monster = battle.game.battle.monsterGroups[group][slot];
+        if (IsDead(monster))
+            continue;
+        std::int32_t coins = battle.game.random.Dice(4, actor->level, 0);
+        if (actor->gold > static_cast<float>(coins))
+            actor->gold -= static_cast<float>(coins);
+        else
+            coins = 0;
+        std::string text = actor->name + "はぜにを投げた！\n" + monster.name + "は\n" +
+                           std::to_string(coins) + "のダメージをうけた";
+        monster.hp -= coins;
+        if (monster.hp <= 0)
+            text += "\n" + KillMonster(battle, monster, &*actor);
+        battle.Say(std::move(text));
+    }
+    actor->conditions &= ~Condition::kHiding;
+}
+
+bool CanDispel(const Character& actor, const Character& kind) {
+    if (actor.level < kind.level || kind.identified == 0)
+        return false;
+    return (kind.classBit == kUndead && HasAbility(actor, Ability::kDispelsToo)) ||
+           (kind.classBit == kDemon && HasAbility(actor, Ability::kDispels));
+}
+
+// The undead or demons of the group fade away one by one, each by a die of the actor's piety;
+// they leave nothing behind and are not counted as killed.
+void Dispel(Battle& battle, const Character& actor) {
+    const int group = actor.targetGroup;
+    if (group < 1 || group >= kMonsterGroups ||
+        !CanDispel(actor, battle.game.battle.monsterGroups[group][0])) {
+        battle.Say(actor.name + "は呪いを解けなかった");
+        return;
+    }
+    int dispelled = 0;
+    for (int slot = 1; slot < kMonsterGroupSlots; ++slot) {
+        Character& monster = battle.game.battle.monsterGroups[group][slot];
+        if (IsDead(monster) || battle.game.random.Dice(1, actor.stats[Stat::kFaith], 1) <= 6)
+            continue;
+        monster.hp = 0;
+        monster.conditions = Condition::kDead;
+        ++dispelled;
+    }
+    battle.Say(actor.name + "は\n" + std::to_string(dispelled) + "体のモンスターをディスペルした");
+}
+
+}  // namespace
+
+void CarryOutSpecialAction(Battle& battle, int position) {
+    const Fighter actor = PartyFighter(battle.game, position);
+    if (!actor)
+        return;
+    switch (actor->action) {
+        case ActionCode::kHide:
+            Hide(battle, *actor);
+            return;
+        case ActionCode::kThrowCoins:
+            ThrowCoins(battle, actor);
+            return;
+        case ActionCode::kDispel:
+            Dispel(battle, *actor);
+            return;
+        default:
+            // Stealing, searching a pocket, seeing through and breath come with the rest of the
+            // special actions; until then the turn passes and nothing happens.
+            return;
+    }
+}
 
 }  // namespace zem

@@ -4,9 +4,9 @@ namespace zem {
 
 struct Battle;
 
-// The party's commands besides fighting, spells and items (dispel, hide, breath, steal, search a
-// pocket, see through, throw coins), carried out on the member's turn. They come with the special
-// actions; until then the turn passes and nothing happens.
+// The party's commands besides fighting, spells and items, carried out on the turn of the member
+// at `position`: hiding, throwing coins and dispelling; stealing, searching a pocket, seeing
+// through and breath are still to come, and their turn passes with nothing happening.
 void CarryOutSpecialAction(Battle& battle, int position);
 
 }  // namespace zem

@@ -1,0 +1,131 @@
+#include "battle/special_actions.h"
+
+#include "battle/party_commands.h"
+#include "core/abilities.h"
+#include "tests/battle/battle_fixture.h"
+
+namespace zem {
+namespace {
+
+constexpr std::int32_t kNinja = 1024;
+constexpr std::int32_t kUndead = 2;
+constexpr std::int32_t kDemon = 1024;
+
+class SpecialActionsTest : public testing::BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        actor = &Member("一");
+        actor->level = 1;
+    }
+    // Monsters of one kind fill slots 1.. of group 1, the first also standing as the group's
+    // template.
+    void Group(int count, std::int32_t classBit, bool identified) {
+        for (int slot = 1; slot <= count; ++slot) {
+            Character& monster = Monster(1, slot, "ゾンビ");
+            monster.classBit = classBit;
+            monster.identified = identified ? -1 : 0;
+        }
+        game.battle.monsterGroups[1][0] = game.battle.monsterGroups[1][1];
+        game.battle.listedGroups[1] = true;
+    }
+    std::vector<std::string> Act(std::int16_t action) {
+        GiveCommand(*actor, {action, 1, 0, 0});
+        CarryOutSpecialAction(battle, 1);
+        return battle.TakeTexts();
+    }
+
+    Character* actor = nullptr;
+};
+
+// Hiding takes a d100 below a die of level + agility + luck, plus 15 for a ninja and 5 for the
+// rest.
+TEST_F(SpecialActionsTest, HidingNeedsTheHundredDieBelowTheChance) {
+    struct Row {
+        std::int32_t classBit;
+        int hundredDie;
+        bool hides;
+    };
+    // The chance die shows 10 of 21 (level 1, agility 10, luck 10): 15, or 25 for a ninja.
+    const Row rows[] = {{1, 14, true}, {1, 15, false}, {kNinja, 24, true}, {kNinja, 25, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hundredDie);
+        actor->classBit = row.classBit;
+        actor->conditions = 0;
+        game.random.Script({Random::FaceDraw(10, 21), Random::FaceDraw(row.hundredDie, 100)});
+        EXPECT_EQ(Act(ActionCode::kHide),
+                  std::vector<std::string>{row.hides ? "一は影に隠れた"
+                                                     : "一は隠れることが出来なかった"});
+        EXPECT_EQ(Has(*actor, Condition::kHiding), row.hides);
+    }
+}
+
+// Each living monster of the group is paid 4 dice of the thrower's level while the purse holds
+// more than that; a throw it cannot pay for hurts nobody but is still told. A monster brought to
+// 0 dies and counts for the thrower. The thrower comes out of hiding.
+TEST_F(SpecialActionsTest, CoinsHurtWhileThePurseHoldsOut) {
+    Group(3, 1, true);
+    game.battle.monsterGroups[1][1].hp = 8;
+    game.battle.monsterGroups[1][2].conditions = Condition::kDead;
+    actor->level = 2;
+    actor->gold = 10;
+    actor->conditions = Condition::kHiding;
+    const double two = Random::FaceDraw(2, 2);
+    const double one = Random::FaceDraw(1, 2);
+    game.random.Script({two, two, two, two, one, one, one, one});
+
+    EXPECT_EQ(Act(ActionCode::kThrowCoins),
+              (std::vector<std::string>{
+                  "一はぜにを投げた！\nゾンビは\n8のダメージをうけた\nゾンビは\n死んだ・・・",
+                  "一はぜにを投げた！\nゾンビは\n0のダメージをうけた"}));
+    EXPECT_EQ(actor->gold, 2.0f);
+    EXPECT_TRUE(IsDead(game.battle.monsterGroups[1][1]));
+    EXPECT_EQ(game.battle.monsterGroups[1][3].hp, 10);
+    EXPECT_EQ(game.battle.totals.killed, 1);
+    EXPECT_FALSE(Has(*actor, Condition::kHiding));
+}
+
+// A dispel needs the group identified, a level no lower than the monsters' and the ability of
+// their type (28 for the undead, 26 for demons); then each monster fades on a piety die above 6,
+// leaving no reward.
+TEST_F(SpecialActionsTest, DispelWorksOnlyOnWhatTheActorMayDispel) {
+    struct Row {
+        const char* what;
+        std::int32_t classBit;
+        int ability;
+        bool identified;
+        std::int32_t level;
+        bool works;
+    };
+    const Row rows[] = {
+        {"undead with 28", kUndead, Ability::kDispelsToo, true, 3, true},
+        {"demons with 26", kDemon, Ability::kDispels, true, 3, true},
+        {"undead with 26 only", kUndead, Ability::kDispels, true, 3, false},
+        {"demons with 28 only", kDemon, Ability::kDispelsToo, true, 3, false},
+        {"another type", 1, Ability::kDispelsToo, true, 3, false},
+        {"unidentified", kUndead, Ability::kDispelsToo, false, 3, false},
+        {"a level below the monsters'", kUndead, Ability::kDispelsToo, true, 2, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EmptyGroups();
+        Group(2, row.classBit, row.identified);
+        actor->abilities.fill(0);
+        actor->abilities[row.ability] = 1;
+        actor->level = row.level;
+        if (row.works)  // piety 10: a die of 6 + 1 fades the first, 5 + 1 keeps the second
+            game.random.Script({Random::FaceDraw(6, 10), Random::FaceDraw(5, 10)});
+
+        const std::vector<std::string> texts = Act(ActionCode::kDispel);
+
+        EXPECT_EQ(texts,
+                  std::vector<std::string>{row.works ? "一は\n1体のモンスターをディスペルした"
+                                                     : "一は呪いを解けなかった"});
+        EXPECT_EQ(IsDead(game.battle.monsterGroups[1][1]), row.works);
+        EXPECT_FALSE(IsDead(game.battle.monsterGroups[1][2]));
+        EXPECT_EQ(game.battle.totals, BattleTotals{});
+    }
+}
+
+}  // namespace
+}  // namespace zem
