@@ -1,5 +1,6 @@
 #include "battle/special_actions.h"
 
+#include <sstream>
 #include <string>
 
 #include "battle/battle.h"
@@ -81,6 +82,56 @@ void Dispel(Battle& battle, const Character& actor) {
     battle.Say(actor.name + "は\n" + std::to_string(dispelled) + "体のモンスターをディスペルした");
 }
 
+// "1Ｄ6＋0", as the screens write a monster's dice.
+std::string DiceText(const std::array<std::int32_t, 3>& dice) {
+    return std::to_string(dice[0]) + "Ｄ" + std::to_string(dice[1]) + "＋" +
+           std::to_string(dice[2]);
+}
+
+std::string ItemName(const GameDatabase& database, int item) {
+    const ItemDef* definition = database.items.Find(item);
+    return definition != nullptr ? definition->name : "";
+}
+
+// What the first living monster of the group may carry: a die of agility above 12 tells both
+// pocket items, the common and the rare one.
+void SearchPocket(Battle& battle, const Character& actor) {
+    const int slot = FirstLivingMonster(battle.game.battle, actor.targetGroup);
+    if (slot == 0)
+        return;
+    const Character& monster = battle.game.battle.monsterGroups[actor.targetGroup][slot];
+    std::string text = actor.name + "は\n" + monster.name + "の\nふところを探った\n";
+    if (battle.game.random.Dice(1, actor.stats[Stat::kAgility], 0) > 12) {
+        text += ItemName(battle.game.database, monster.lastAction) + "か" +
+                ItemName(battle.game.database, monster.lastSpell) + "\nを持っている可能性がある";
+    } else {
+        text += "しかし何も探ることが出来なかった";
+    }
+    battle.Say(std::move(text));
+}
+
+// A die of IQ above 7 reads the group's kind through: its name, blows, hit points and worth, then
+// its strength, IQ, agility and luck.
+void SeeThrough(Battle& battle, const Character& actor) {
+    const int group = actor.targetGroup;
+    if (group < 1 || group >= kMonsterGroups)
+        return;
+    const Character& kind = battle.game.battle.monsterGroups[group][0];
+    if (battle.game.random.Dice(1, actor.stats[Stat::kWisdom], 0) <= 7) {
+        battle.Say(actor.name + "はみぬくことが出来なかった");
+        return;
+    }
+    std::ostringstream experience;
+    experience << kind.experience;
+    battle.Say(actor.name + "はみぬいた\n名前：" + kind.name + "\n攻撃：" +
+               DiceText(kind.damageDice) + "\nＨＰ：" + DiceText(kind.hpDice) + "\nＥＸＰ：" +
+               experience.str());
+    battle.Say(actor.name + "はみぬいた\n力：" + std::to_string(kind.stats[Stat::kStrength]) +
+               "\n知恵：" + std::to_string(kind.stats[Stat::kWisdom]) + "\n素早さ：" +
+               std::to_string(kind.stats[Stat::kAgility]) + "\n運：" +
+               std::to_string(kind.stats[Stat::kLuck]));
+}
+
 }  // namespace
 
 void CarryOutSpecialAction(Battle& battle, int position) {
@@ -97,9 +148,15 @@ void CarryOutSpecialAction(Battle& battle, int position) {
         case ActionCode::kDispel:
             Dispel(battle, *actor);
             return;
+        case ActionCode::kSearch:
+            SearchPocket(battle, *actor);
+            return;
+        case ActionCode::kSeeThrough:
+            SeeThrough(battle, *actor);
+            return;
         default:
-            // Stealing, searching a pocket, seeing through and breath come with the rest of the
-            // special actions; until then the turn passes and nothing happens.
+            // Stealing and breath come with the rest of the special actions; until then the turn
+            // passes and nothing happens.
             return;
     }
 }

@@ -127,5 +127,45 @@ TEST_F(SpecialActionsTest, DispelWorksOnlyOnWhatTheActorMayDispel) {
     }
 }
 
+// Searching tells the first living monster's two pocket items on a die of agility above 12.
+TEST_F(SpecialActionsTest, SearchingAPocketNeedsAnAgilityDieAbove12) {
+    Group(2, 1, true);
+    game.battle.monsterGroups[1][1].conditions = Condition::kDead;
+    game.battle.monsterGroups[1][2].lastAction = 3;
+    game.battle.monsterGroups[1][2].lastSpell = 4;
+    game.database.items.Find(3)->name = "薬草";
+    game.database.items.Find(4)->name = "金の指輪";
+    actor->stats[Stat::kAgility] = 20;
+    const std::pair<int, std::string> rows[] = {
+        {12, "一は\nゾンビの\nふところを探った\nしかし何も探ることが出来なかった"},
+        {13, "一は\nゾンビの\nふところを探った\n薬草か金の指輪\nを持っている可能性がある"},
+    };
+    for (const auto& [die, text] : rows) {
+        game.random.Script({Random::FaceDraw(die, 20)});
+        EXPECT_EQ(Act(ActionCode::kSearch), std::vector<std::string>{text}) << die;
+    }
+    game.battle.monsterGroups[1][2].conditions = Condition::kDead;
+    EXPECT_TRUE(Act(ActionCode::kSearch).empty()) << "nobody left to search";
+}
+
+// Seeing through reads the group's kind on a die of IQ above 7, in two texts.
+TEST_F(SpecialActionsTest, SeeingThroughNeedsAnIqDieAbove7) {
+    Group(1, 1, false);
+    Character& kind = game.battle.monsterGroups[1][0];
+    kind.name = "ゾンビ";
+    kind.damageDice = {1, 6, 2};
+    kind.hpDice = {3, 8, 0};
+    kind.experience = 120;
+    kind.stats = {12, 3, 4, 9, 7, 5};
+    game.random.Script({Random::FaceDraw(7, 10)});
+    EXPECT_EQ(Act(ActionCode::kSeeThrough),
+              std::vector<std::string>{"一はみぬくことが出来なかった"});
+    game.random.Script({Random::FaceDraw(8, 10)});
+    EXPECT_EQ(Act(ActionCode::kSeeThrough),
+              (std::vector<std::string>{
+                  "一はみぬいた\n名前：ゾンビ\n攻撃：1Ｄ6＋2\nＨＰ：3Ｄ8＋0\nＥＸＰ：120",
+                  "一はみぬいた\n力：12\n知恵：3\n素早さ：7\n運：5"}));
+}
+
 }  // namespace
 }  // namespace zem
