@@ -7,6 +7,7 @@
 #include "battle/harm.h"
 #include "battle/party_commands.h"
 #include "core/abilities.h"
+#include "core/item_slots.h"
 
 namespace zem {
 namespace {
@@ -132,6 +133,42 @@ void SeeThrough(Battle& battle, const Character& actor) {
                std::to_string(kind.stats[Stat::kLuck]));
 }
 
+// Stealing reads the pocket of the first living monster; a deft hand (ability 10) needs a die of
+// agility above 5, others above 10, and room in the pack. The rare item comes on a 2 of a d30.
+// Whatever happens, the group's pocket is empty afterwards, and the thief is seen.
+void Steal(Battle& battle, Character& actor) {
+    BattleState& state = battle.game.battle;
+    const int living = FirstLivingMonster(state, actor.targetGroup);
+    if (living == 0)
+        return;
+    MonsterGroup& monsters = state.monsterGroups[actor.targetGroup];
+    std::string text = actor.name + "は\n" + monsters[living].name + "の\nふところを探った\n";
+    const Character& pocket = monsters[1];
+    if (pocket.lastAction <= 0) {
+        text += "しかし何も持っていなかった";
+    } else {
+        const int needed = HasAbility(actor, Ability::kStealsDeftly) ? 5 : 10;
+        const bool caught = FirstEmptySlot(actor) != 0 &&
+                            battle.game.random.Dice(1, actor.stats[Stat::kAgility], 0) > needed;
+        const int item =
+            caught ? (battle.game.random.Dice(1, 30, 0) == 2 ? pocket.lastSpell : pocket.lastAction)
+                   : 0;
+        const ItemDef* definition = item > 0 ? battle.game.database.items.Find(item) : nullptr;
+        if (definition != nullptr) {
+            AddItemToCharacter(actor, static_cast<std::int16_t>(item), definition->kind,
+                               ItemFlag::kUnidentified, 1);
+            ++battle.game.save.itemsObtained[static_cast<std::size_t>(item)];
+            text += "そしてアイテムを盗んだ！";
+        } else {
+            text += "しかし何も持っていなかった";
+        }
+        for (Character& monster : monsters)
+            monster.lastAction = monster.lastSpell = 0;
+    }
+    actor.conditions &= ~Condition::kHiding;
+    battle.Say(std::move(text));
+}
+
 }  // namespace
 
 void CarryOutSpecialAction(Battle& battle, int position) {
@@ -154,9 +191,12 @@ void CarryOutSpecialAction(Battle& battle, int position) {
         case ActionCode::kSeeThrough:
             SeeThrough(battle, *actor);
             return;
+        case ActionCode::kSteal:
+            Steal(battle, *actor);
+            return;
         default:
-            // Stealing and breath come with the rest of the special actions; until then the turn
-            // passes and nothing happens.
+            // Breath comes with the rest of the special actions; until then the turn passes and
+            // nothing happens.
             return;
     }
 }

@@ -167,5 +167,64 @@ TEST_F(SpecialActionsTest, SeeingThroughNeedsAnIqDieAbove7) {
                   "一はみぬいた\n力：12\n知恵：3\n素早さ：7\n運：5"}));
 }
 
+// Stealing takes a die of agility above 10 (above 5 with ability 10) and room in the pack; the
+// rare item comes on a 2 of a d30. Any try at a filled pocket empties the group's pocket.
+TEST_F(SpecialActionsTest, StealingTakesADeftHandAndRoomInThePack) {
+    struct Row {
+        const char* what;
+        bool deft;
+        bool packFull;
+        std::vector<double> dice;
+        int stolen;  // the item that ends up in the pack, 0 for none
+    };
+    const double common = Random::FaceDraw(1, 30);
+    const double rare = Random::FaceDraw(2, 30);
+    const Row rows[] = {
+        {"10 fails", false, false, {Random::FaceDraw(10, 20)}, 0},
+        {"11 takes the common item", false, false, {Random::FaceDraw(11, 20), common}, 3},
+        {"11 and a 2 take the rare item", false, false, {Random::FaceDraw(11, 20), rare}, 4},
+        {"a deft 5 fails", true, false, {Random::FaceDraw(5, 20)}, 0},
+        {"a deft 6 takes", true, false, {Random::FaceDraw(6, 20), common}, 3},
+        {"a full pack takes nothing", false, true, {}, 0},
+    };
+    game.database.items.Find(3)->kind = 5;
+    game.database.items.Find(4)->kind = 5;
+    actor->stats[Stat::kAgility] = 20;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EmptyGroups();
+        Group(2, 1, true);
+        for (int slot = 0; slot <= 2; ++slot) {
+            game.battle.monsterGroups[1][slot].lastAction = 3;
+            game.battle.monsterGroups[1][slot].lastSpell = 4;
+        }
+        actor->items.fill(row.packFull ? 9 : 0);
+        actor->itemFlags.fill(0);
+        actor->abilities[Ability::kStealsDeftly] = row.deft ? 1 : 0;
+        actor->conditions = Condition::kHiding;
+        game.save.itemsObtained.fill(0);
+        game.random.Script(row.dice);
+
+        EXPECT_EQ(Act(ActionCode::kSteal),
+                  std::vector<std::string>{std::string("一は\nゾンビの\nふところを探った\n") +
+                                           (row.stolen != 0 ? "そしてアイテムを盗んだ！"
+                                                            : "しかし何も持っていなかった")});
+        if (!row.packFull) {
+            EXPECT_EQ(actor->items[1], row.stolen);
+            EXPECT_EQ(actor->itemFlags[1], row.stolen != 0 ? ItemFlag::kUnidentified : 0);
+        }
+        if (row.stolen != 0) {
+            EXPECT_EQ(game.save.itemsObtained[static_cast<std::size_t>(row.stolen)], 1);
+        }
+        for (int slot = 0; slot <= 2; ++slot)
+            EXPECT_EQ(game.battle.monsterGroups[1][slot].lastAction, 0) << slot;
+        EXPECT_FALSE(Has(*actor, Condition::kHiding));
+    }
+    // An empty pocket is said at once, without a die.
+    EXPECT_EQ(
+        Act(ActionCode::kSteal),
+        std::vector<std::string>{"一は\nゾンビの\nふところを探った\nしかし何も持っていなかった"});
+}
+
 }  // namespace
 }  // namespace zem
