@@ -1,9 +1,11 @@
 #include "battle/special_actions.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/elemental_damage.h"
 #include "battle/harm.h"
 #include "battle/party_commands.h"
 #include "core/abilities.h"
@@ -12,6 +14,8 @@
 namespace zem {
 namespace {
 
+// A breather has a breath a level, ten at most, each battle.
+constexpr int kMostBreaths = 10;
 // Ninjas melt into the shadows more easily.
 constexpr std::int32_t kNinja = 1024;
 // The monster types a dispel reaches, each with the ability it takes.
@@ -169,6 +173,38 @@ void Steal(Battle& battle, Character& actor) {
     battle.Say(std::move(text));
 }
 
+// Fire from a breather's throat: up to its level (ten at most) breaths a battle, each weaker than
+// the last; a breather below level 10 reaches only the first living monster.
+void Breathe(Battle& battle, const Fighter& actor) {
+    BattleState& state = battle.game.battle;
+    const int group = actor->targetGroup;
+    if (FirstLivingMonster(state, group) == 0)
+        return;
+    const int left = std::min<int>(actor->level, kMostBreaths) - actor->breathsUsed;
+    ++actor->breathsUsed;
+    const int used = actor->breathsUsed;
+    const std::string sourceText = actor->name + "は\n炎のブレスを吐いた";
+    for (int slot = 1; slot < kMonsterGroupSlots; ++slot) {
+        const Fighter monster = MonsterFighter(battle.game, group, slot);
+        if (!monster || IsDead(*monster))
+            continue;
+        std::int32_t damage = 0;
+        if (left >= 1) {
+            const double roll =
+                battle.game.random.Dice(1, actor->hp / 2, actor->stats[Stat::kVitality]);
+            damage = RoundHalfToEven(roll / (used + 1) * (1 - 0.2 * state.monsterShields.breath));
+            if (battle.game.random.Dice(1, monster->stats[Stat::kLuck], 0) > 10)
+                damage /= 2;
+            damage = std::min(damage, HasAbility(*actor, Ability::kFierceBreath) ? 300 : 150);
+        }
+        battle.Say(ElementalDamage(battle, sourceText,
+                                   {damage, Resist::kBreath, Resist::kFire, 0, false}, actor,
+                                   monster));
+        if (actor->level < kMostBreaths)
+            return;
+    }
+}
+
 }  // namespace
 
 void CarryOutSpecialAction(Battle& battle, int position) {
@@ -194,9 +230,10 @@ void CarryOutSpecialAction(Battle& battle, int position) {
         case ActionCode::kSteal:
             Steal(battle, *actor);
             return;
+        case ActionCode::kBreath:
+            Breathe(battle, actor);
+            return;
         default:
-            // Breath comes with the rest of the special actions; until then the turn passes and
-            // nothing happens.
             return;
     }
 }

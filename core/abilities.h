@@ -90,6 +90,7 @@ inline constexpr int kAlwaysFirst = 86;
 inline constexpr int kExtraAttacks = 55;
 inline constexpr int kAttacksAfterStealing = 6;
 inline constexpr int kStealsDeftly = 10;
+inline constexpr int kFierceBreath = 85;
 inline constexpr int kLuckyStrike = 33;
 inline constexpr int kBlindFighting = 38;
 inline constexpr int kPowerStrike = 53;

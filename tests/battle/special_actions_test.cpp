@@ -226,5 +226,58 @@ TEST_F(SpecialActionsTest, StealingTakesADeftHandAndRoomInThePack) {
         std::vector<std::string>{"一は\nゾンビの\nふところを探った\nしかし何も持っていなかった"});
 }
 
+// A breath rolls a die of half the breather's hit points plus its vitality, divided by one more
+// than the breaths used so far and weakened a fifth by each of the monsters' breath shields; a
+// level-15 breather has ten, after which a breath does nothing.
+TEST_F(SpecialActionsTest, EachBreathIsWeakerThanTheLastUntilTheyRunOut) {
+    struct Row {
+        const char* what;
+        std::int16_t usedBefore;
+        std::int16_t shields;
+        std::int32_t damage;
+    };
+    // The die shows 20 of 20 (40 hit points), plus vitality 10: 30.
+    const Row rows[] = {
+        {"the first breath halves", 0, 0, 15},
+        {"the second takes a third", 1, 0, 10},
+        {"a shield takes a fifth of the first", 0, 1, 12},
+        {"the tenth takes an eleventh", 9, 0, 3},
+        {"the eleventh does nothing", 10, 0, 0},
+    };
+    actor->level = 15;
+    actor->hp = actor->maxHp = 40;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EmptyGroups();
+        Group(1, 1, true);
+        game.battle.monsterGroups[1][1].hp = game.battle.monsterGroups[1][1].maxHp = 100;
+        game.battle.monsterShields.breath = row.shields;
+        actor->breathsUsed = row.usedBefore;
+        if (row.damage > 0)  // the breath's die, then the monster's luck die (no halving)
+            game.random.Script({Random::FaceDraw(20, 20), Random::FaceDraw(10, 10)});
+
+        const std::vector<std::string> texts = Act(ActionCode::kBreath);
+
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front().rfind("一は\n炎のブレスを吐いた\n", 0), 0u) << texts.front();
+        EXPECT_EQ(game.battle.monsterGroups[1][1].hp, 100 - row.damage);
+        EXPECT_EQ(actor->breathsUsed, row.usedBefore + 1);
+    }
+}
+
+// Below level 10 a breath reaches only the first living monster of the group.
+TEST_F(SpecialActionsTest, AYoungBreatherReachesOnlyTheFirstMonster) {
+    for (const std::int32_t level : {9, 10}) {
+        SCOPED_TRACE(level);
+        EmptyGroups();
+        Group(2, 1, true);
+        actor->level = level;
+        actor->breathsUsed = 0;
+        Act(ActionCode::kBreath);
+        EXPECT_LT(game.battle.monsterGroups[1][1].hp, 10);
+        EXPECT_EQ(game.battle.monsterGroups[1][2].hp < 10, level >= 10);
+    }
+}
+
 }  // namespace
 }  // namespace zem
