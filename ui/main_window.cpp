@@ -50,6 +50,11 @@ void StopOnBrokenInvariant(const std::string& broken) {
     std::abort();
 }
 
+template <typename SceneType>
+SceneHost::SceneMaker MakerOf(const SceneStage& stage) {
+    return [stage] { return std::make_unique<SceneType>(stage); };
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observer)
@@ -72,16 +77,16 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     tmrMusic_->start(kMusicLoopCheckMs);
 
     const SceneStage stage{*this, game, observer, host_, *lblGuide_, settings, scripts_};
-    host_.Add(SceneId::kCastle, std::make_unique<CastleScene>(stage));
-    host_.Add(SceneId::kEdgeOfTown, std::make_unique<EdgeOfTownScene>(stage));
-    host_.Add(SceneId::kTavern, std::make_unique<TavernScene>(stage));
-    host_.Add(SceneId::kInn, std::make_unique<InnScene>(stage));
-    host_.Add(SceneId::kShop, std::make_unique<ShopScene>(stage));
-    host_.Add(SceneId::kTemple, std::make_unique<TempleScene>(stage));
-    host_.Add(SceneId::kObservatory, std::make_unique<ObservatoryScene>(stage));
-    host_.Add(SceneId::kTrainingGrounds, std::make_unique<TrainingGroundsScene>(stage));
-    host_.Add(SceneId::kMaze, std::make_unique<MazeScene>(stage));
-    host_.Add(SceneId::kBattle, std::make_unique<BattleScene>(stage));
+    host_.Add(SceneId::kCastle, MakerOf<CastleScene>(stage));
+    host_.Add(SceneId::kEdgeOfTown, MakerOf<EdgeOfTownScene>(stage));
+    host_.Add(SceneId::kTavern, MakerOf<TavernScene>(stage));
+    host_.Add(SceneId::kInn, MakerOf<InnScene>(stage));
+    host_.Add(SceneId::kShop, MakerOf<ShopScene>(stage));
+    host_.Add(SceneId::kTemple, MakerOf<TempleScene>(stage));
+    host_.Add(SceneId::kObservatory, MakerOf<ObservatoryScene>(stage));
+    host_.Add(SceneId::kTrainingGrounds, MakerOf<TrainingGroundsScene>(stage));
+    host_.Add(SceneId::kMaze, MakerOf<MazeScene>(stage));
+    host_.Add(SceneId::kBattle, MakerOf<BattleScene>(stage));
     host_.OnSceneChanged([this] { UpdateCaption(); });
 
     host_.Start(SceneId::kCastle);

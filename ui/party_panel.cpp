@@ -86,6 +86,9 @@ void PartyPanel::ShowState(int position, const QString& text) {
 }
 
 void PartyPanel::FitNames() {
+    // Measuring the room costs a text layout; with nobody in the party there is nothing to fit.
+    if (memberLines_.empty())
+        return;
     const QFontMetricsF metrics(lstParty_->font());
     const double room = lstParty_->RowTextRoom();
     for (std::size_t row = 0; row < memberLines_.size(); ++row) {

@@ -33,20 +33,23 @@ SceneHost::~SceneHost() {
 #endif
 }
 
-void SceneHost::Add(SceneId id, std::unique_ptr<Scene> scene) {
+void SceneHost::Add(SceneId id, SceneMaker make) {
     assert(!scenes_.contains(id));
-    scenes_[id] = std::move(scene);
+    scenes_[id].make = std::move(make);
 }
 
 std::vector<SceneId> SceneHost::Registered() const {
     std::vector<SceneId> ids;
-    for (const auto& [id, scene] : scenes_)
+    for (const auto& [id, entry] : scenes_)
         ids.push_back(id);
     return ids;
 }
 
-Scene& SceneHost::SceneOf(SceneId id) const {
-    return *scenes_.at(id);
+Scene& SceneHost::SceneOf(SceneId id) {
+    Entry& entry = scenes_.at(id);
+    if (!entry.scene)
+        entry.scene = entry.make();
+    return *entry.scene;
 }
 
 void SceneHost::Start(SceneId id) {
@@ -89,7 +92,8 @@ void SceneHost::PopThrough(SceneId id) {
 }
 
 bool SceneHost::MovingOn() const {
-    return !stack_.empty() && SceneOf(Top()).MovingOn();
+    // The scene on top has been built: it came into view.
+    return !stack_.empty() && scenes_.at(Top()).scene->MovingOn();
 }
 
 void SceneHost::Replace(SceneId id) {

@@ -23,13 +23,16 @@ class PartyPanel;
 class SceneHost final : public QObject {
   public:
     using InvariantReport = std::function<void(const std::string& broken)>;
+    // Builds a scene; the host calls it the first time the scene is needed.
+    using SceneMaker = std::function<std::unique_ptr<Scene>()>;
 
     SceneHost(QWidget& window, Game& game, PlayObserver& observer, PartyPanel& party,
               InvariantReport brokenInvariant);
     ~SceneHost() override;
 
-    // Registers the scene shown under `id`; each id once.
-    void Add(SceneId id, std::unique_ptr<Scene> scene);
+    // Registers the scene shown under `id`, each id once. It is built when it first comes into
+    // view, so that the start builds only the scene it opens on.
+    void Add(SceneId id, SceneMaker make);
     // Every id a scene is registered under, in the order of SceneId.
     std::vector<SceneId> Registered() const;
     // Called after every change of the scene on top (the main window sets its caption).
@@ -70,7 +73,13 @@ class SceneHost final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    Scene& SceneOf(SceneId id) const;
+    struct Entry {
+        SceneMaker make;
+        std::unique_ptr<Scene> scene;
+    };
+
+    // The scene under `id`, built now if it has not been yet.
+    Scene& SceneOf(SceneId id);
     // The scene on top comes into view: music, name, layout, entry.
     void Bring();
     void Changed();
@@ -80,7 +89,7 @@ class SceneHost final : public QObject {
     PlayObserver& observer_;
     PartyPanel& party_;
     InvariantReport brokenInvariant_;
-    std::map<SceneId, std::unique_ptr<Scene>> scenes_;
+    std::map<SceneId, Entry> scenes_;
     std::vector<SceneId> stack_;
     std::function<void()> changed_;
     LogicalScale scale_{QSize(0, 0)};

@@ -52,8 +52,7 @@ class BattleSceneTest : public ::testing::Test {
         harness.window.resize(640, 640);
         harness.host.Resize(LogicalScale(harness.window.size()));
         harness.window.show();
-        harness.host.Add(SceneId::kMaze, std::make_unique<StubScene>(harness.stage, "maze",
-                                                                     std::nullopt, harness.log));
+        harness.host.Add(SceneId::kMaze, harness.Stub("maze", std::nullopt));
         scene = &harness.Install<BattleScene>(SceneId::kBattle);
         harness.host.Push(SceneId::kMaze);
     }

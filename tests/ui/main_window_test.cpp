@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, OpensOnTheCastleMenuWithItsFirstLineSelected) {
     EXPECT_EQ(List(window, "lstVorlaine").currentRow(), 0);
     window.show();
     EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
+    QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
     EXPECT_EQ(Lines(List(window, "lstEdgeOfTown")),
               (QStringList{"T)訓 練 場", "O)冒 険 の 再 開", "D)バ ベ ル の 塔 へ", "F)設 定",
                            "E)ゲ ー ム の 終 了 ", "C)城 へ 戻 る"}));
@@ -552,8 +553,8 @@ TEST_F(TownPlacesTest, TheInnOffersTheNextGuestAfterEveryStay) {
     MainWindow window(game, settings, observer);
     window.show();
     auto* party = window.findChild<ListEx*>("lstParty");
-    QListWidget& rooms = List(window, "lstINN");
     QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_T);
+    QListWidget& rooms = List(window, "lstINN");
     QTest::keyClick(party, Qt::Key_Return);
     EXPECT_EQ(Guide(window), "いらっしゃいませ\nmember3　さん\nどの部屋に泊まりますか？");
     EXPECT_EQ(window.focusWidget(), &rooms);
@@ -592,8 +593,8 @@ TEST_F(TownPlacesTest, TheShopLeadsFromServiceToCategoryToItemAndBack) {
     MainWindow window(game, settings, observer);
     window.show();
     auto* party = window.findChild<ListEx*>("lstParty");
-    auto* items = window.findChild<ListEx*>("lstShopItem");
     QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_M);
+    auto* items = window.findChild<ListEx*>("lstShopItem");
     QTest::keyClick(party, Qt::Key_Return);
     EXPECT_EQ(window.focusWidget(), &List(window, "lstShop"));
     EXPECT_EQ(Guide(window), "いらっしゃい　member3　さん　今日は何のようだい？");

@@ -73,10 +73,21 @@ struct SceneHarness {
     SceneType& Install(SceneId id) {
         auto scene = std::make_unique<SceneType>(stage);
         SceneType& installed = *scene;
-        host.Add(SceneId::kCastle, std::make_unique<StubScene>(stage, "below", std::nullopt, log));
-        host.Add(id, std::move(scene));
+        host.Add(SceneId::kCastle, Stub("below", std::nullopt));
+        host.Add(id, HandOver(std::move(scene)));
         host.Start(SceneId::kCastle);
         return installed;
+    }
+
+    // A stub scene named `name`, built when the host first needs it.
+    SceneHost::SceneMaker Stub(const char* name, std::optional<int> music) {
+        return [this, name, music] { return std::make_unique<StubScene>(stage, name, music, log); };
+    }
+
+    // Hands the host a scene built beforehand, for a test that works with it directly.
+    static SceneHost::SceneMaker HandOver(std::unique_ptr<Scene> scene) {
+        auto held = std::make_shared<std::unique_ptr<Scene>>(std::move(scene));
+        return [held] { return std::move(*held); };
     }
 
     QWidget window;

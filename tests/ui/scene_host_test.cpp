@@ -27,7 +27,7 @@ class SceneHostTest : public ::testing::Test {
         log().clear();
     }
     void Add(SceneId id, const char* name, std::optional<int> music) {
-        harness.host.Add(id, std::make_unique<StubScene>(harness.stage, name, music, log()));
+        harness.host.Add(id, harness.Stub(name, music));
     }
     std::vector<std::string>& log() { return harness.log; }
 

@@ -43,6 +43,10 @@ void MenuPanel::FitLines() {
         return;
     // The room comes from the panel's own size: a hidden list learns its size only when shown.
     const QSize room = rect().adjusted(kListMargin, kListMargin, -kListMargin, -kListMargin).size();
+    // Not laid out yet (a window that has not been shown): nothing fits, and the real room comes
+    // with the first layout.
+    if (room.isEmpty())
+        return;
     QStringList lines = Lines();
     if (lines == fittedLines_ && room == fittedRoom_ && font() == fittedFont_)
         return;
