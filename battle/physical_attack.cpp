@@ -8,12 +8,10 @@
 #include "battle/inflicted_effects.h"
 #include "core/abilities.h"
 #include "core/character_rules.h"
+#include "core/class_bits.h"
 
 namespace zem {
 namespace {
-
-constexpr std::int32_t kNinja = 1024;
-constexpr std::int32_t kMonk = 16384;
 
 // What a monster's touch may bring, in the order it is tried.
 constexpr std::array kTouchEffects{Resist::kFear,      Resist::kFreeze,    Resist::kShock,
@@ -88,7 +86,9 @@ double BaseDamage(Strike& s) {
     if (s.weapon == nullptr) {
         const int bonus = StrengthBonus(a.stats[Stat::kStrength]);
         for (int hit = 0; hit < s.hits; ++hit) {
-            const int sides = a.classBit == kNinja ? 8 : a.classBit == kMonk ? a.level + 3 : 4;
+            const int sides = a.classBit == ClassBit::kNinja  ? 8
+                              : a.classBit == ClassBit::kMonk ? a.level + 3
+                                                              : 4;
             damage += s.random().Dice(1, sides, 0) + bonus;
         }
         return damage;

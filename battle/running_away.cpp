@@ -4,14 +4,12 @@
 #include "battle/fighters.h"
 #include "battle/leave_battle.h"
 #include "battle/round.h"
+#include "core/abilities.h"
+#include "core/class_bits.h"
 
 namespace zem {
 namespace {
 
-// Ability 8 always gets away; ninjas and thieves are quicker on their feet.
-constexpr int kSureEscape = 8;
-constexpr std::int32_t kNinja = 1024;
-constexpr std::int32_t kThief = 8;
 // Monsters this strong never let a party go.
 constexpr std::int32_t kInescapableLevel = 37;
 constexpr int kEscapeAbove = 4;
@@ -25,13 +23,14 @@ bool MonstersBarTheWay(const BattleState& battle) {
     return false;
 }
 
+// Ability 8 always gets away; ninjas and thieves are quicker on their feet.
 int EscapeRoll(Battle& battle, const Character& runner) {
-    if (runner.abilities[kSureEscape] != 0)
+    if (HasAbility(runner, Ability::kSureEscape))
         return 10;
     int roll = battle.game.random.Dice(1, runner.stats[Stat::kAgility], 1);
-    if (runner.classBit == kNinja)
+    if (runner.classBit == ClassBit::kNinja)
         roll += 1;
-    else if (runner.classBit == kThief)
+    else if (runner.classBit == ClassBit::kThief)
         roll += 2;
     return roll;
 }

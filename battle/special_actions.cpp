@@ -9,6 +9,7 @@
 #include "battle/harm.h"
 #include "battle/party_commands.h"
 #include "core/abilities.h"
+#include "core/class_bits.h"
 #include "core/item_slots.h"
 
 namespace zem {
@@ -16,14 +17,12 @@ namespace {
 
 // A breather has a breath a level, ten at most, each battle.
 constexpr int kMostBreaths = 10;
-// Ninjas melt into the shadows more easily.
-constexpr std::int32_t kNinja = 1024;
 // The monster types a dispel reaches, each with the ability it takes.
 constexpr std::int32_t kUndead = 2;
 constexpr std::int32_t kDemon = 1024;
 
 void Hide(Battle& battle, Character& actor) {
-    const int bonus = actor.classBit == kNinja ? 15 : 5;
+    const int bonus = actor.classBit == ClassBit::kNinja ? 15 : 5;
     const int chance = battle.game.random.Dice(
         1, actor.level + actor.stats[Stat::kAgility] + actor.stats[Stat::kLuck], bonus);
     if (battle.game.random.Dice(1, 100, 0) < chance) {

@@ -89,6 +89,7 @@ inline constexpr int kAlwaysFirst = 86;
 // drain, fighting unhindered by poison.
 inline constexpr int kExtraAttacks = 55;
 inline constexpr int kAttacksAfterStealing = 6;
+inline constexpr int kSureEscape = 8;
 inline constexpr int kStealsDeftly = 10;
 inline constexpr int kFierceBreath = 85;
 inline constexpr int kLuckyStrike = 33;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/character_rules.h"
+#include "core/class_bits.h"
 #include "core/full_width.h"
 
 namespace zem {
@@ -23,19 +24,6 @@ constexpr int kSpellsPerLevel = 3;
 constexpr std::int16_t kMostSpellPoints = 9;
 // The spell roll is a die of the value less this.
 constexpr int kSpellDieReduction = 7;
-
-namespace ClassBit {
-constexpr std::int32_t kWizard = 2;
-constexpr std::int32_t kCleric = 4;
-constexpr std::int32_t kSage = 16;
-constexpr std::int32_t kUnusedMageAlchemist = 64;
-constexpr std::int32_t kValkyrie = 128;
-constexpr std::int32_t kSamurai = 256;
-constexpr std::int32_t kLord = 512;
-constexpr std::int32_t kNinja = 1024;
-constexpr std::int32_t kMagicSwordsman = 2048;
-constexpr std::int32_t kUnusedPriestAlchemist = 4096;
-}  // namespace ClassBit
 
 constexpr std::int32_t kNinjaBareArmourClass = 8;
 constexpr std::int32_t kBestNinjaArmourClass = -255;

@@ -2,14 +2,12 @@
 
 #include <optional>
 
+#include "core/abilities.h"
+#include "core/class_bits.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace zem {
 namespace {
-
-constexpr std::int32_t kNinja = 1024;
-constexpr std::int32_t kThief = 8;
-constexpr int kSureEscape = 8;
 
 // The first member tries to run from a level-3 monster that only strikes, one step east of
 // the square the party came from.
@@ -56,10 +54,10 @@ TEST_F(RunningAwayTest, TheRollDecidesAndTheStrongestMonstersBarTheWay) {
     const Row rows[] = {
         {"a roll of 4 stays", 1, false, 3, 3, false},
         {"a roll of 5 gets away", 1, false, 3, 4, true},
-        {"a thief's 2 + 2 stays", kThief, false, 3, 1, false},
-        {"a thief's 3 + 2 gets away", kThief, false, 3, 2, true},
-        {"a ninja's 3 + 1 stays", kNinja, false, 3, 2, false},
-        {"a ninja's 4 + 1 gets away", kNinja, false, 3, 3, true},
+        {"a thief's 2 + 2 stays", ClassBit::kThief, false, 3, 1, false},
+        {"a thief's 3 + 2 gets away", ClassBit::kThief, false, 3, 2, true},
+        {"a ninja's 3 + 1 stays", ClassBit::kNinja, false, 3, 2, false},
+        {"a ninja's 4 + 1 gets away", ClassBit::kNinja, false, 3, 3, true},
         {"ability 8 always gets away", 1, true, 3, std::nullopt, true},
         {"level 36 lets a good roll go", 1, false, 36, 9, true},
         {"level 37 holds even ability 8", 1, true, 37, std::nullopt, false},
@@ -69,7 +67,7 @@ TEST_F(RunningAwayTest, TheRollDecidesAndTheStrongestMonstersBarTheWay) {
         SCOPED_TRACE(row.what);
         Meet();
         runner->classBit = row.classBit;
-        runner->abilities[kSureEscape] = row.sureEscape ? 1 : 0;
+        runner->abilities[Ability::kSureEscape] = row.sureEscape ? 1 : 0;
         MonsterLevel(row.monsterLevel);
         game.battle.partyFirstStrike = true;  // so that a failure draws nothing more
         if (row.face)

@@ -2,12 +2,12 @@
 
 #include "battle/party_commands.h"
 #include "core/abilities.h"
+#include "core/class_bits.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace zem {
 namespace {
 
-constexpr std::int32_t kNinja = 1024;
 constexpr std::int32_t kUndead = 2;
 constexpr std::int32_t kDemon = 1024;
 
@@ -47,7 +47,8 @@ TEST_F(SpecialActionsTest, HidingNeedsTheHundredDieBelowTheChance) {
         bool hides;
     };
     // The chance die shows 10 of 21 (level 1, agility 10, luck 10): 15, or 25 for a ninja.
-    const Row rows[] = {{1, 14, true}, {1, 15, false}, {kNinja, 24, true}, {kNinja, 25, false}};
+    const Row rows[] = {
+        {1, 14, true}, {1, 15, false}, {ClassBit::kNinja, 24, true}, {ClassBit::kNinja, 25, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hundredDie);
         actor->classBit = row.classBit;

@@ -56,11 +56,11 @@ void MonsterPortrait::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QtCanvas canvas(painter);
     const QFont shown = font();
-    FontSpec spec{shown.family().toStdString(), shown.pointSizeF(), true};
+    FontSpec plateFont{shown.family().toStdString(), shown.pointSizeF(), true};
     if (shown.pointSizeF() <= 0)
-        spec.pointSize = shown.pixelSize() * 72.0 / logicalDpiY();
+        plateFont.pointSize = shown.pixelSize() * 72.0 / logicalDpiY();
     DrawNamePlate(canvas, RectF{0, 0, static_cast<double>(width()), static_cast<double>(height())},
-                  name_, spec);
+                  name_, plateFont);
 }
 
 }  // namespace zem
