@@ -44,6 +44,10 @@ struct MazeState {
     FloorEncounterList encounters;
     // What plays while the party walks this floor.
     int mazeMusicScene = MusicScene::kMaze;
+    // The maze inhabitant the party talks to (1..12), 0 when none.
+    std::int16_t currentInhabitant = 0;
+    // A square's script met an inhabitant: the maze opens the conversation next.
+    bool conversationWaiting = false;
 };
 
 }  // namespace zem

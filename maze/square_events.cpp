@@ -47,4 +47,8 @@ int FloorScripts::UseItemHere(Game&, int) {
     return 0;
 }
 
+std::optional<KeywordAnswer> FloorScripts::AnswerKeyword(int, std::string_view) const {
+    return std::nullopt;
+}
+
 }  // namespace zem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -12,6 +14,14 @@ struct StepCheck {
     int fixedBattle = 0;
     // The party stays on its square (a door that did not open, a sealed passage).
     bool blocked = false;
+};
+
+// What a maze inhabitant says to a word: its messages one after another, and the fixed battle the
+// word starts (0 for none).
+struct KeywordAnswer {
+    std::vector<int> messages;
+    int fixedBattle = 0;
+    friend bool operator==(const KeywordAnswer&, const KeywordAnswer&) = default;
 };
 
 // OnSquare's answers besides a fixed battle number (1 and up).
@@ -36,6 +46,10 @@ class SquareEvents {
     virtual int SearchSquare(Game& game) = 0;
     // Using item number `item` on the square (U): a fixed battle number, or 0.
     virtual int UseItemHere(Game& game, int item) = 0;
+    // What inhabitant `inhabitant` (1..12) answers to `keyword`; nothing when the word is not one
+    // of its own, so that it gives its default reply.
+    virtual std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
+                                                       std::string_view keyword) const = 0;
 };
 
 // A square where a fixed battle waits: the party arriving on it meets battle `battle`.
@@ -61,6 +75,8 @@ class FloorScripts final : public SquareEvents {
     int AfterBattle(Game& game) override;
     int SearchSquare(Game& game) override;
     int UseItemHere(Game& game, int item) override;
+    std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
+                                               std::string_view keyword) const override;
 
   private:
     std::vector<SquareBattle> squareBattles_;

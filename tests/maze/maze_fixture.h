@@ -52,6 +52,9 @@ class ScriptedSquareEvents final : public SquareEvents {
         Record("UseItemHere " + std::to_string(item), game);
         return useItemHere;
     }
+    std::optional<KeywordAnswer> AnswerKeyword(int, std::string_view) const override {
+        return std::nullopt;
+    }
 
   private:
     void Record(const std::string& handler, const Game& game) {

@@ -50,6 +50,10 @@ class ChainingSquareEvents final : public SquareEvents {
     }
     int SearchSquare(Game& game) override { return scripts_.SearchSquare(game); }
     int UseItemHere(Game& game, int item) override { return scripts_.UseItemHere(game, item); }
+    std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
+                                               std::string_view keyword) const override {
+        return scripts_.AnswerKeyword(inhabitant, keyword);
+    }
 
     int nextBattle = 0;
     int afterBattleCalls = 0;

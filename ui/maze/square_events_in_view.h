@@ -25,6 +25,10 @@ class SquareEventsInView final : public SquareEvents {
     int AfterBattle(Game& game) override { return events_.AfterBattle(game); }
     int SearchSquare(Game& game) override { return events_.SearchSquare(game); }
     int UseItemHere(Game& game, int item) override { return events_.UseItemHere(game, item); }
+    std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
+                                               std::string_view keyword) const override {
+        return events_.AnswerKeyword(inhabitant, keyword);
+    }
 
   private:
     SquareEvents& events_;
