@@ -73,27 +73,7 @@ int RaiseGroup(Battle& battle, int row, int group) {
                                std::to_string(group) + " stays empty");
         return 0;
     }
-    std::int32_t bonus = monster->groupDice[2];
-    if (PartyHasAbility(game.roster(), game.party, Ability::kSmallerGroups) != 0 && bonus >= 2)
-        --bonus;
-    int size =
-        RollDataDice(battle, monster->groupDice[0], monster->groupDice[1], bonus, monster->name);
-    if (size > kMostMonsters || size < 1) {
-        battle.problems.Report("a group of " + monster->name + " (monster " +
-                               std::to_string(number) + ") rolled " + std::to_string(size) +
-                               " monsters; a group holds 1.." + std::to_string(kMostMonsters) +
-                               (size < 1 ? ", so it stays empty" : ", so 9 come"));
-        if (size < 1)
-            return 0;
-        size = kMostMonsters;
-    }
-    MonsterGroup& monsters = game.battle.monsterGroups[group];
-    for (int slot = 0; slot <= size; ++slot) {
-        Character& copy = monsters[slot];
-        copy = *monster;
-        copy.hp = copy.maxHp = RollHitPoints(battle, *monster);
-    }
-    return size;
+    return FillGroup(battle, *monster, group);
 }
 
 void Identify(Game& game, int group) {
@@ -182,6 +162,38 @@ void Open(Battle& battle, BattleStart& start) {
 
 }  // namespace
 
+int FillGroup(Battle& battle, const Character& monster, int group) {
+    Game& game = battle.game;
+    std::int32_t bonus = monster.groupDice[2];
+    if (PartyHasAbility(game.roster(), game.party, Ability::kSmallerGroups) != 0 && bonus >= 2)
+        --bonus;
+    int size =
+        RollDataDice(battle, monster.groupDice[0], monster.groupDice[1], bonus, monster.name);
+    if (size > kMostMonsters || size < 1) {
+        battle.problems.Report("a group of " + monster.name + " (monster " +
+                               std::to_string(monster.slot) + ") rolled " + std::to_string(size) +
+                               " monsters; a group holds 1.." + std::to_string(kMostMonsters) +
+                               (size < 1 ? ", so it stays empty" : ", so 9 come"));
+        if (size < 1)
+            return 0;
+        size = kMostMonsters;
+    }
+    MonsterGroup& monsters = game.battle.monsterGroups[group];
+    for (int slot = 0; slot < kMonsterGroupSlots; ++slot) {
+        Character& copy = monsters[slot];
+        if (slot > size) {
+            copy = Character{};
+            copy.conditions = Condition::kDead;
+            continue;
+        }
+        copy = monster;
+        copy.hp = copy.maxHp = RollHitPoints(battle, monster);
+    }
+    Identify(game, group);
+    ListGroup(game, group);
+    return size;
+}
+
 BattleStart StartBattle(Battle& battle, int row) {
     Game& game = battle.game;
     BattleStart start;
@@ -199,12 +211,15 @@ BattleStart StartBattle(Battle& battle, int row) {
     }
     ResetBattle(game.battle);
     for (int group = 1; group < kMonsterGroups; ++group) {
-        const int size = doubleBattle ? (group == 1 ? RaiseDouble(battle, group) : 0)
-                                      : RaiseGroup(battle, row, group);
+        int size = 0;
+        if (!doubleBattle) {
+            size = RaiseGroup(battle, row, group);
+        } else if (group == 1 && (size = RaiseDouble(battle, group)) != 0) {
+            Identify(game, group);
+            ListGroup(game, group);
+        }
         if (size == 0)
             continue;
-        Identify(game, group);
-        ListGroup(game, group);
         start.groupSizes.push_back(size);
     }
     if (start.groupSizes.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/round_result.h"
+#include "core/character.h"
 
 namespace zem {
 
@@ -46,6 +47,12 @@ struct BattleStart {
 // A battle started by the floor event of a party member's double reads no row. On return a battle
 // that goes on waits for the first member's command (MainMode::kCommandInput).
 BattleStart StartBattle(Battle& battle, int row);
+
+// Fills `group` with copies of `monster`: a roll of its group dice (a little smaller with ability
+// 71 in the party) for their number, each with its own hit points; slot 0 holds the template and
+// the slots past the last are emptied. The group is identified (or not) and listed. Returns how
+// many came, 0 when the dice gave none.
+int FillGroup(Battle& battle, const Character& monster, int group);
 
 // The party's answer to friendly monsters.
 struct FriendlyAnswer {

@@ -124,6 +124,9 @@ inline constexpr int kCover = 34;
 inline constexpr int kCounterattack = 30;
 inline constexpr int kRevenge = 40;
 inline constexpr int kValhalla = 94;
+// Against the monsters' special attacks: untouched by breath, and pockets no monster can pick.
+inline constexpr int kBreathImmune = 78;
+inline constexpr int kPickproof = 81;
 
 // The end of a round: waking at once, and waking the whole party.
 inline constexpr int kWakesAtOnce = 64;

@@ -1,6 +1,7 @@
 #include "game/party_rules.h"
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 namespace zem {
@@ -31,6 +32,39 @@ void RebuildParty(Game& game) {
     std::int16_t position = 0;
     for (const int slot : game.party.Members())
         roster[slot].partyPosition = ++position;
+}
+
+int SmallestFreePartyNumber(const Game& game, bool countingTheParty) {
+    constexpr int kHighestNumber = 50;
+    std::bitset<kHighestNumber + 1> held;
+    for (int slot = 1; slot < kRosterSlots; ++slot) {
+        const Character& character = game.roster()[slot];
+        const bool counted = countingTheParty || !game.party.Contains(slot);
+        if (character.slot != 0 && counted && character.partyId >= 1 &&
+            character.partyId <= kHighestNumber)
+            held.set(static_cast<std::size_t>(character.partyId));
+    }
+    for (int number = 1; number <= kHighestNumber; ++number) {
+        if (!held.test(static_cast<std::size_t>(number)))
+            return number;
+    }
+    return 0;
+}
+
+void LeaveParty(Game& game, int slot) {
+    std::vector<std::int16_t> staying;
+    for (const std::int16_t member : game.party.Members()) {
+        if (member != slot)
+            staying.push_back(member);
+    }
+    game.party.Form(staying);
+    std::int16_t position = 0;
+    for (const int member : game.party.Members()) {
+        if (member >= 1 && member < kRosterSlots)
+            game.roster()[member].partyPosition = ++position;
+    }
+    if (game.party.selected == slot)
+        game.party.selected = game.party.count > 0 ? game.party.members[1] : 0;
 }
 
 bool PartyIsAnnihilated(const Game& game, std::int16_t partyId) {

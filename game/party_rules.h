@@ -17,6 +17,13 @@ inline constexpr std::int32_t kIncapacitatingConditions = 0x1E837;
 // lost.
 inline constexpr std::int32_t kOutOfActionConditions = 0x1E802;
 
+// The smallest party number 1..50 that no roster character holds (leaving the current party's
+// members out unless `countingTheParty`); 0 when all fifty are taken.
+int SmallestFreePartyNumber(const Game& game, bool countingTheParty);
+
+// Roster slot `slot` leaves the marching order; the members behind it move up one place.
+void LeaveParty(Game& game, int slot);
+
 // True when every character of party `partyId` is out of action.
 bool PartyIsAnnihilated(const Game& game, std::int16_t partyId);
 

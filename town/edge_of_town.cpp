@@ -1,7 +1,6 @@
 #include "town/edge_of_town.h"
 
 #include <algorithm>
-#include <bitset>
 #include <vector>
 
 #include "game/party_rules.h"
@@ -13,34 +12,10 @@
 namespace zem {
 namespace {
 
-constexpr int kHighestGroup = 50;
 constexpr std::int16_t kArrivalNewExpedition = 2;
 constexpr std::int16_t kArrivalResumed = 0;
 constexpr std::int16_t kNorth = 0;
 constexpr std::int16_t kSouth = 2;
-
-using HeldGroups = std::bitset<kHighestGroup + 1>;
-
-HeldGroups GroupsHeld(const Game& game, bool countingTheParty) {
-    HeldGroups held;
-    for (int slot = 1; slot < kRosterSlots; ++slot) {
-        const Character& character = game.roster()[slot];
-        const bool counted = countingTheParty || !game.party.Contains(slot);
-        if (character.slot != 0 && counted && character.partyId >= 1 &&
-            character.partyId <= kHighestGroup) {
-            held.set(character.partyId);
-        }
-    }
-    return held;
-}
-
-int SmallestFreeGroup(const HeldGroups& held) {
-    for (int group = 1; group <= kHighestGroup; ++group) {
-        if (!held.test(group))
-            return group;
-    }
-    return 0;
-}
 
 std::int16_t SquareCoordinate(std::int16_t value) {
     return std::clamp<std::int16_t>(value, 0, MazePlanes::kSide - 1);
@@ -90,9 +65,9 @@ void GoToTrainingGrounds(Game& game) {
 }
 
 int NewPartyGroup(const Game& game) {
-    if (const int group = SmallestFreeGroup(GroupsHeld(game, true)); group != 0)
+    if (const int group = SmallestFreePartyNumber(game, true); group != 0)
         return group;
-    return SmallestFreeGroup(GroupsHeld(game, false));
+    return SmallestFreePartyNumber(game, false);
 }
 
 bool EnterTower(Game& game) {
