@@ -23,17 +23,23 @@ int PartySize(const Game& game) {
     return std::clamp(game.party.count, 0, kMaxPartySize);
 }
 
-// Who was still standing before the round, to tell who fell in it.
+// Who was still standing before the round, to tell who fell in it. Members are told apart by
+// roster slot: a member thrown out of the party in the round moves those behind it up.
 struct Standing {
-    std::array<bool, kMaxPartySize + 1> members{};
+    std::array<bool, kRosterSlots> members{};
     std::array<std::array<bool, kMonsterGroupSlots>, kMonsterGroups> monsters{};
 };
+
+// The roster slot of a member PartyFighter found, so within the roster.
+std::size_t RosterSlot(const Game& game, int position) {
+    return static_cast<std::size_t>(game.party.members[static_cast<std::size_t>(position)]);
+}
 
 Standing TakeRollCall(Game& game) {
     Standing standing;
     for (int position = 1; position <= PartySize(game); ++position) {
-        const Fighter member = PartyFighter(game, position);
-        standing.members[position] = member && !IsGone(*member);
+        if (const Fighter member = PartyFighter(game, position))
+            standing.members[RosterSlot(game, position)] = !IsGone(*member);
     }
     for (int group = 1; group < kMonsterGroups; ++group) {
         for (int slot = 1; slot < kMonsterGroupSlots; ++slot)
@@ -46,7 +52,7 @@ std::vector<Fallen> FallenSince(Game& game, const Standing& before) {
     std::vector<Fallen> fallen;
     for (int position = 1; position <= PartySize(game); ++position) {
         const Fighter member = PartyFighter(game, position);
-        if (before.members[position] && member && IsGone(*member))
+        if (member && before.members[RosterSlot(game, position)] && IsGone(*member))
             fallen.push_back({0, position, member->name});
     }
     for (int group = 1; group < kMonsterGroups; ++group) {

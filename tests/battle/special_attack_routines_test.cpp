@@ -619,5 +619,23 @@ TEST_F(SpecialAttackRoutinesTest, TheWholePartyDyingWithTheMonsterEndsTheRoundAs
     EXPECT_EQ(result.texts.back(), "魔物は力尽きて死んでしまった");
 }
 
+// A member thrown out in a round moves those behind it up; one who was already dead is not
+// counted among those who fell in the round.
+TEST_F(SpecialAttackRoutinesTest, AMemberThrownOutInARoundLeavesTheFallenAsTheyWere) {
+    for (int entry = 1; entry <= 20; ++entry)
+        Attacker().actionTable[entry] = 67;
+    Victim(2).conditions = Condition::kDead;
+    Victim(2).hp = 0;
+    // The monster's initiative, its action die, then the member it throws: 一.
+    Script(Die(5, 10) + Die(1, 20) + Pick(1));
+
+    const RoundResult result = FightRound(battle);
+
+    EXPECT_EQ(result.outcome, RoundOutcome::kNextInput);
+    EXPECT_EQ(game.party.count, 3);
+    EXPECT_EQ(At(1)->name, "二");
+    EXPECT_EQ(result.fallen, std::vector<Fallen>{});
+}
+
 }  // namespace
 }  // namespace zem

@@ -152,5 +152,46 @@ TEST_F(SimulateCommandTest, WrongCommandLinesShowTheUsage) {
     EXPECT_NE(json.output.find("this command takes no --json"), std::string::npos);
 }
 
+// The last battle (row 1000: dimension gates, Armageddon's summons, the force field...) and a
+// hidden boss (row 1061: self-destruction, the reflect wall, the breath of ruin) of the default
+// content, fought to their end by a strong party: every special attack of theirs comes up without
+// the tool failing, and every battle is counted.
+TEST(SimulateDefaultContent, TheSpecialAttacksOfTheDeepestRowsFightToAnEnd) {
+    TempFolder folder;
+    const ToolRun build =
+        Zemdata("build " + Quoted(ZEM_CONTENT_DIR) + " -o " + Quoted(folder.Path()));
+    ASSERT_EQ(build.status, 0) << build.output;
+    SaveState save;
+    for (int slot = 1; slot <= 6; ++slot) {
+        Character& hero = save.roster[static_cast<std::size_t>(slot)];
+        hero.slot = slot;
+        hero.name = "勇者" + std::to_string(slot);
+        hero.classBit = 1;
+        hero.race = 1;
+        hero.level = 150;
+        hero.hp = hero.maxHp = 4000;
+        hero.attacks = 10;
+        hero.stats = {25, 18, 18, 25, 25, 20};
+        hero.floor = -1;
+        hero.partyId = 1;
+        hero.partyPosition = static_cast<std::int16_t>(slot);
+        hero.damageMultipliers.values.fill(1.0f);
+    }
+    ASSERT_EQ(WriteSave(save, folder.Path() / "ZEM1.DAT"), "");
+
+    for (const int row : {1000, 1061}) {
+        SCOPED_TRACE(row);
+        const ToolRun run =
+            Zemdata("simulate --save " + Quoted(folder.Path() / "ZEM1.DAT") + " --row " +
+                        std::to_string(row) + " --count 8 --seed 5 --json",
+                    testing::Streams::kOutputOnly);
+
+        ASSERT_EQ(run.status, 0) << run.output;
+        const nlohmann::json summary = nlohmann::json::parse(run.output);
+        EXPECT_EQ(summary["battles"], 8);
+        EXPECT_GE(summary["averageRounds"].get<double>(), 1.0);
+    }
+}
+
 }  // namespace
 }  // namespace zem
