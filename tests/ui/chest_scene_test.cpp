@@ -146,11 +146,14 @@ TEST_F(ChestSceneTest, AFailedDisarmKeepsTheChestAndEscapeLeavesIt) {
     EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
 }
 
-TEST_F(ChestSceneTest, BackingOutOfThePickReturnsToTheList) {
-    Key(Qt::Key_O);
-    Key(Qt::Key_Escape);
+TEST_F(ChestSceneTest, BackingOutOfThePickReturnsToTheListWithNothingDone) {
+    for (const Qt::Key line : {Qt::Key_O, Qt::Key_I}) {
+        Key(line);
+        Key(Qt::Key_Escape);
+    }
 
     EXPECT_TRUE(ChestReports().empty());
+    EXPECT_EQ(Lines().count(), 5);
     EXPECT_EQ(harness.host.Top(), SceneId::kChest);
     EXPECT_TRUE(ListHasTheKeys());
 }

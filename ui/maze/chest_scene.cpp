@@ -70,8 +70,10 @@ void ChestScene::LineChosen(int row) {
         return;
     switch (AccessKey(list.item(row)->text()).toLatin1()) {
         case 'I':
-            delete list.takeItem(row);  // one inspection a chest
-            pending_ = InspectChest;
+            pending_ = [this, row](Game& game, int position) {
+                delete treasure_->List().takeItem(row);  // one inspection a chest
+                return InspectChest(game, position);
+            };
             break;
         case 'D':
             pending_ = CastDisba;
