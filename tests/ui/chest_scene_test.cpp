@@ -167,5 +167,30 @@ TEST_F(ChestSceneTest, LeavingAnEventBattlesChestLetsTheEventGoOn) {
     EXPECT_EQ(harness.host.Top(), SceneId::kMaze);
 }
 
+TEST_F(ChestSceneTest, ABreakdownLosesThePartyAndTheTownFollows) {
+    game.database.traps.Find(kTrapRecord)->effect = 35;
+    game.messages.Set(1060, "パーティーは全滅した");
+
+    Act(Qt::Key_O);
+
+    EXPECT_EQ(ChestReports(), std::vector<std::string>{"CHEST trap 35"});
+    EXPECT_EQ(ui.Calls().back(), "NOTICE |パーティーは全滅した");
+    EXPECT_EQ(game.roster()[1].slot, 0);
+    EXPECT_EQ(harness.host.Top(), SceneId::kCastle);
+}
+
+TEST_F(ChestSceneTest, ATeleporterTellsWhereThePartyLanded) {
+    game.database.traps.Find(kTrapRecord)->effect = 8;
+    game.random.Script({Random::FaceDraw(7, 19), Random::FaceDraw(9, 19), Random::FaceDraw(2, 4),
+                        Random::FaceDraw(1, 3)});
+
+    Act(Qt::Key_O);
+
+    EXPECT_EQ(ChestReports(), (std::vector<std::string>{"CHEST trap 8", "CHEST open"}));
+    EXPECT_NE(std::find(observer.reports.begin(), observer.reports.end(), "POS 1 7 9 1"),
+              observer.reports.end());
+    EXPECT_EQ(harness.host.Top(), SceneId::kMaze);
+}
+
 }  // namespace
 }  // namespace zem
