@@ -28,7 +28,6 @@ ChestScene::ChestScene(const SceneStage& stage)
       tmrTreasure_(new QTimer(&stage.window)) {
     lblTreasure_->setObjectName("lblTreasure");
     lblTreasure_->setAlignment(Qt::AlignCenter);
-    lblTreasure_->setStyleSheet("color: white;");
     lblTreasure_->hide();
     treasure_->hide();
     tmrTreasure_->setObjectName("tmrTreasure");
