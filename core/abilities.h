@@ -144,6 +144,13 @@ inline constexpr int kRisesInBattle = 73;
 inline constexpr int kDoubleGold = 82;
 inline constexpr int kMoreTreasure = 93;
 
+// Chests: reading a trap by inspection (and always reading it true), disarming without fail, and
+// steady hands that never slip once the trap is named.
+inline constexpr int kInspectsTraps = 1;
+inline constexpr int kReadsTrapsTrue = 11;
+inline constexpr int kSureDisarm = 12;
+inline constexpr int kSteadyHands = 2;
+
 }  // namespace zem::Ability
 
 namespace zem {

@@ -11,6 +11,7 @@ inline constexpr std::int32_t kWizard = 2;
 inline constexpr std::int32_t kCleric = 4;
 inline constexpr std::int32_t kThief = 8;
 inline constexpr std::int32_t kSage = 16;
+inline constexpr std::int32_t kBard = 32;
 inline constexpr std::int32_t kUnusedMageAlchemist = 64;
 inline constexpr std::int32_t kValkyrie = 128;
 inline constexpr std::int32_t kSamurai = 256;

@@ -59,6 +59,12 @@ class PlayObserver {
     // Each sharer of a victory received this much.
     virtual void RewardShared(int experience, int gold) = 0;
     virtual void BattleEnded(BattleEnd end) = 0;
+    // A chest's trap numbered `effect` went off (after its notices).
+    virtual void ChestTrapFired(int effect) = 0;
+    // The chest was opened and its treasure handed out.
+    virtual void ChestOpened() = 0;
+    // The party walked away from a closed chest.
+    virtual void ChestLeft() = 0;
 };
 
 // For a game that nobody watches.
@@ -75,6 +81,9 @@ class NoPlayObserver final : public PlayObserver {
     void BattleTextShown(std::string_view) override {}
     void RewardShared(int, int) override {}
     void BattleEnded(BattleEnd) override {}
+    void ChestTrapFired(int) override {}
+    void ChestOpened() override {}
+    void ChestLeft() override {}
 };
 
 }  // namespace zem

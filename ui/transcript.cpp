@@ -136,4 +136,16 @@ void TranscribingPlayObserver::BattleEnded(BattleEnd end) {
     transcript_.WriteLine("BATTLE end " + std::string(BattleEndWord(end)));
 }
 
+void TranscribingPlayObserver::ChestTrapFired(int effect) {
+    transcript_.WriteLine("CHEST trap " + std::to_string(effect));
+}
+
+void TranscribingPlayObserver::ChestOpened() {
+    transcript_.WriteLine("CHEST open");
+}
+
+void TranscribingPlayObserver::ChestLeft() {
+    transcript_.WriteLine("CHEST left");
+}
+
 }  // namespace zem

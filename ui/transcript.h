@@ -69,6 +69,9 @@ class TranscribingPlayObserver final : public PlayObserver {
     void BattleTextShown(std::string_view text) override;
     void RewardShared(int experience, int gold) override;
     void BattleEnded(BattleEnd end) override;
+    void ChestTrapFired(int effect) override;
+    void ChestOpened() override;
+    void ChestLeft() override;
 
   private:
     TranscriptFile& transcript_;

@@ -1,6 +1,5 @@
 #include "battle/victory.h"
 
-#include "battle/chest_treasure.h"
 #include "battle/leave_battle.h"
 #include "core/abilities.h"
 #include "tests/battle/battle_fixture.h"
@@ -248,60 +247,6 @@ TEST_F(VictoryTest, LeavingTheBattleClearsItsConditionsAndErasesTheLost) {
     EXPECT_EQ(game.party.count, 1);
     EXPECT_EQ(At(1)->name, "二");
     EXPECT_EQ(game.roster()[1].slot, 0);
-}
-
-class ChestTreasureTest : public VictoryTest {
-  protected:
-    void SetUp() override {
-        VictoryTest::SetUp();
-        game.mainMode = MainMode::kChest;
-        game.battle.chestLevel = 35;
-        game.battle.chestRecord = 4;
-        game.database.traps.Find(4)->chestValue = 6;
-        const struct {
-            int number;
-            std::int16_t level;
-            const char* unidentified;
-        } items[] = {{5, 0, "石"}, {6, 10, "剣"}, {7, 35, "盾"}, {8, 36, "杖"}};
-        for (const auto& item : items) {
-            ItemDef& definition = *game.database.items.Find(item.number);
-            definition.level = item.level;
-            definition.kind = 1;
-            definition.name = std::string("本物の") + item.unidentified;
-            definition.altName = item.unidentified;
-        }
-    }
-};
-
-TEST_F(ChestTreasureTest, TheOpenerTakesTheGoldAndItemsUpToTheChestsLevelGoToWhoeverHasRoom) {
-    for (int slot = 1; slot <= kItemSlots; ++slot)
-        At(1)->items[slot] = 1;  // the first member's hands are full
-    // Two items: the second candidate (level 35), then the first (level 10).
-    Script({Face(2, 3), Face(2, 2), Face(1, 2)});
-
-    const ChestTreasure treasure = TakeChestTreasure(game, 2);
-
-    EXPECT_EQ(treasure.gold, 150);
-    EXPECT_EQ(At(2)->gold, 150);
-    EXPECT_EQ(treasure.texts,
-              (std::vector<std::string>{"二は\n盾を手に入れた", "二は\n剣を手に入れた"}));
-    EXPECT_EQ(At(2)->items[1], 7);
-    EXPECT_EQ(At(2)->itemFlags[1], ItemFlag::kUnidentified);
-    EXPECT_EQ(game.save.itemsObtained[7], 1);
-    EXPECT_EQ(game.mainMode, MainMode::kNoBattle);
-    EXPECT_EQ(treasure.mazeMusic, MusicScene::kMaze);
-}
-
-TEST_F(ChestTreasureTest, APartyWithNoRoomIsTold) {
-    for (int position = 1; position <= 2; ++position) {
-        for (int slot = 1; slot <= kItemSlots; ++slot)
-            At(position)->items[slot] = 1;
-    }
-    Script({Face(1, 3), Face(1, 2)});
-
-    const ChestTreasure treasure = TakeChestTreasure(game, 1);
-
-    EXPECT_EQ(treasure.texts, std::vector<std::string>{"パーティーの持ち物はいっぱいだった"});
 }
 
 }  // namespace

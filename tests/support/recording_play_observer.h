@@ -43,6 +43,11 @@ class RecordingPlayObserver final : public PlayObserver {
     void BattleEnded(BattleEnd end) override {
         reports.push_back("BATTLE end " + std::string(BattleEndWord(end)));
     }
+    void ChestTrapFired(int effect) override {
+        reports.push_back("CHEST trap " + std::to_string(effect));
+    }
+    void ChestOpened() override { reports.push_back("CHEST open"); }
+    void ChestLeft() override { reports.push_back("CHEST left"); }
 
     std::vector<std::string> reports;
 };

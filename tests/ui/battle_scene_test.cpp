@@ -18,6 +18,7 @@
 #include "tests/ui/modal_dialog_driver.h"
 #include "tests/ui/scene_harness.h"
 #include "ui/battle/battle_scene.h"
+#include "ui/maze/chest_scene.h"
 #include "ui/scene_layout.h"
 #include "ui/widgets/ct_panel.h"
 #include "ui/window_placement.h"
@@ -54,6 +55,8 @@ class BattleSceneTest : public ::testing::Test {
         harness.window.show();
         harness.host.Add(SceneId::kMaze, harness.Stub("maze", std::nullopt));
         scene = &harness.Install<BattleScene>(SceneId::kBattle);
+        harness.host.Add(SceneId::kChest,
+                         SceneHarness::HandOver(std::make_unique<ChestScene>(harness.stage)));
         harness.host.Push(SceneId::kMaze);
     }
 
@@ -288,8 +291,14 @@ TEST_F(BattleSceneTest, AWonEventBattleLeadsOnToTheEventsNextBattle) {
     harness.squareEvents.nextBattle = kRow;
     MeetMonsters();
     ReadTexts();
-    for (int round = 0; round < 20 && scene->Input() != nullptr; ++round) {
-        Press(Qt::Key_O);  // the normal auto command starts the round
+    for (int step = 0; step < 20; ++step) {
+        if (harness.host.Top() == SceneId::kChest) {
+            Press(Qt::Key_L);  // a chest the slime left is walked past
+        } else if (scene->Input() != nullptr) {
+            Press(Qt::Key_O);  // the normal auto command starts the round
+        } else {
+            break;
+        }
         ReadTexts();
     }
     EXPECT_EQ(std::count(observer.reports.begin(), observer.reports.end(),

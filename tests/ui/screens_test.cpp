@@ -48,7 +48,8 @@ constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
                                SceneId::kObservatory,
                                SceneId::kTrainingGrounds,
                                SceneId::kMaze,
-                               SceneId::kBattle};
+                               SceneId::kBattle,
+                               SceneId::kChest};
 
 class ScreensTest : public ::testing::Test {
   protected:

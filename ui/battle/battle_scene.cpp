@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <iostream>
 
-#include "battle/chest_treasure.h"
 #include "battle/monster_list.h"
 #include "battle/party_commands.h"
 #include "battle/round.h"
@@ -265,12 +264,9 @@ void BattleScene::Win(const VictoryResult& victory) {
             AfterVictory(victory.eventMayContinue);
             return;
         }
-        // The chest is opened by the first member until the chest has a screen of its own.
-        ChestTreasure treasure = TakeChestTreasure(game(), 1);
-        host().RefreshParty();
-        const bool eventMayContinue = treasure.eventMayContinue;
-        Tell(std::move(treasure.texts),
-             [this, eventMayContinue] { AfterVictory(eventMayContinue); });
+        // The chest screen takes over; it runs the floor event's next battle itself.
+        Stage().observer.BattleEnded(BattleEnd::kVictory);
+        host().Replace(SceneId::kChest);
     });
 }
 
