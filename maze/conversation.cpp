@@ -252,6 +252,16 @@ bool IsInhabitant(int inhabitant) {
     return inhabitant >= 1 && inhabitant <= kInhabitants;
 }
 
+int MeetWaitingInhabitant(Game& game) {
+    MazeState& maze = game.maze;
+    if (!maze.conversationWaiting)
+        return 0;
+    maze.conversationWaiting = false;
+    if (!IsInhabitant(maze.currentInhabitant))
+        maze.currentInhabitant = 0;
+    return maze.currentInhabitant;
+}
+
 std::string_view InhabitantTitle(const Game& game, int inhabitant) {
     return IsInhabitant(inhabitant) ? game.messages.Text(kTitleMessages + inhabitant) : "";
 }

@@ -30,6 +30,10 @@ enum class ConversationState { kOpen, kClosed };
 // Whether `inhabitant` is one of the tower's twelve.
 bool IsInhabitant(int inhabitant);
 
+// The inhabitant a square's script met, to talk with now (1..12), or 0 for none; the meeting is
+// taken, so it opens one conversation only. A number outside the twelve meets nobody.
+int MeetWaitingInhabitant(Game& game);
+
 // The name an inhabitant goes by, the numbered text of its title.
 std::string_view InhabitantTitle(const Game& game, int inhabitant);
 

@@ -59,6 +59,8 @@ class PlayObserver {
     // Each sharer of a victory received this much.
     virtual void RewardShared(int experience, int gold) = 0;
     virtual void BattleEnded(BattleEnd end) = 0;
+    // The party met maze inhabitant `inhabitant` and a conversation opened.
+    virtual void ConversationOpened(int inhabitant) = 0;
 };
 
 // For a game that nobody watches.
@@ -75,6 +77,7 @@ class NoPlayObserver final : public PlayObserver {
     void BattleTextShown(std::string_view) override {}
     void RewardShared(int, int) override {}
     void BattleEnded(BattleEnd) override {}
+    void ConversationOpened(int) override {}
 };
 
 }  // namespace zem

@@ -30,6 +30,7 @@ enum class SceneId {
     kTrainingGrounds,
     kMaze,
     kBattle,
+    kConversation,
 };
 
 // What every scene works with: the main window (the parent of its panels and of the windows it

@@ -136,4 +136,8 @@ void TranscribingPlayObserver::BattleEnded(BattleEnd end) {
     transcript_.WriteLine("BATTLE end " + std::string(BattleEndWord(end)));
 }
 
+void TranscribingPlayObserver::ConversationOpened(int inhabitant) {
+    transcript_.WriteLine("TALK " + std::to_string(inhabitant));
+}
+
 }  // namespace zem

@@ -88,6 +88,23 @@ class ConversationTest : public testing::MazeTest {
     }
 };
 
+// A meeting opens one conversation, with one of the twelve only.
+TEST_F(ConversationTest, AWaitingMeetingOpensOneConversation) {
+    const struct {
+        bool waiting;
+        int inhabitant;
+        int met;
+    } cases[] = {{true, 1, 1}, {true, 12, 12}, {true, 0, 0}, {true, 13, 0}, {false, 5, 0}};
+    for (const auto& c : cases) {
+        game.maze.conversationWaiting = c.waiting;
+        Meet(c.inhabitant);
+        EXPECT_EQ(MeetWaitingInhabitant(game), c.met) << c.inhabitant;
+        EXPECT_FALSE(game.maze.conversationWaiting);
+        EXPECT_EQ(MeetWaitingInhabitant(game), 0);
+        EXPECT_EQ(game.maze.currentInhabitant, c.waiting ? c.met : c.inhabitant);
+    }
+}
+
 // The sale list: five rolls of a d10 over the ten wares, each line numbered and the name kept to
 // sixteen characters, in full width. A ware missing from the item table leaves its line out.
 TEST_F(ConversationTest, TheSaleListRollsFiveOfTheTenWares) {

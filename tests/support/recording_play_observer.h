@@ -43,6 +43,9 @@ class RecordingPlayObserver final : public PlayObserver {
     void BattleEnded(BattleEnd end) override {
         reports.push_back("BATTLE end " + std::string(BattleEndWord(end)));
     }
+    void ConversationOpened(int inhabitant) override {
+        reports.push_back("TALK " + std::to_string(inhabitant));
+    }
 
     std::vector<std::string> reports;
 };
