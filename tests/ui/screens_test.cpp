@@ -48,7 +48,8 @@ constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
                                SceneId::kObservatory,
                                SceneId::kTrainingGrounds,
                                SceneId::kMaze,
-                               SceneId::kBattle};
+                               SceneId::kBattle,
+                               SceneId::kConversation};
 
 class ScreensTest : public ::testing::Test {
   protected:
@@ -68,6 +69,9 @@ class ScreensTest : public ::testing::Test {
         patient.slot = 3;
         patient.name = "病人";
         patient.conditions = Condition::kDead;
+        // The inhabitant with the longest title, for the conversation.
+        game.maze.currentInhabitant = 11;
+        game.messages.Set(9011, "タイガーズ・ネクスト　ボス　ランボルニーグ・ディアボロス");
     }
 
     // The battle scene shows a battle only when one is pending: one group of the longest name
