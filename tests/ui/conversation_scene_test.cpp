@@ -119,6 +119,7 @@ TEST_F(ConversationSceneTest, BuyingFromTheSaleList) {
     Press(Qt::Key_B);
     ASSERT_TRUE(Wares().isVisible());
     EXPECT_TRUE(HasKeyboard(Wares()));
+    EXPECT_TRUE(harness.guide->text().contains("値段 ２５"));
     EXPECT_FALSE(Menu().isVisible());
 
     Press(Qt::Key_Return);

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
+#include "core/full_width.h"
 #include "maze/conversation.h"
 #include "ui/party_panel.h"
 #include "ui/qt_text.h"
@@ -18,8 +20,8 @@ namespace {
 // In the order of ConversationLine.
 const QStringList kMenuLines = {"T)話 す", "G)渡 す", "B)買 う", "S)売 る", "L)立 ち 去 る"};
 
-const char* const kMenuHint = "何をしますか？\nＥｎｔｅｒで決定  Ｅｓｃ or ＢＳで立ち去る";
-const char* const kBuyHint = "何を買いますか？\nＥｎｔｅｒで購入  Ｅｓｃ or ＢＳで戻る";
+const char* const kMenuHint = "何をしますか？\nＥＳＣ or ＢＳで立ち去る";
+const char* const kBuyHint = "\nＥｎｔｅｒで購入  ＥＳＣ or ＢＳで戻る";
 
 }  // namespace
 
@@ -32,6 +34,7 @@ ConversationScene::ConversationScene(const SceneStage& stage)
     connect(menu_, &MenuPanel::LineChosen, this, &ConversationScene::LineChosen);
     connect(wares_, &ListPanel::Chosen, this, &ConversationScene::WareChosen);
     connect(wares_, &ListPanel::BackedOut, this, &ConversationScene::BackToMenu);
+    connect(&wares_->List(), &ListEx::ListIndexChanged, this, &ConversationScene::ShowPrice);
 }
 
 void ConversationScene::Layout(const LogicalScale& scale) {
@@ -57,9 +60,19 @@ void ConversationScene::Leave() {
     Stage().guide.hide();
 }
 
-void ConversationScene::ShowGuide(const char* hint) {
+void ConversationScene::ShowGuide(const QString& hint) {
     Stage().guide.setText(ToQString(InhabitantTitle(game(), game().maze.currentInhabitant)) +
                           "\n\n" + hint);
+}
+
+void ConversationScene::ShowPrice() {
+    if (!wares_->isVisible())
+        return;
+    const int row = wares_->List().ListIndex();
+    const ItemDef* item =
+        row >= 0 ? game().database.items.Find(wares_->List().ItemData(row)) : nullptr;
+    const long long price = item != nullptr ? std::max<long long>(item->price, 0) : 0;
+    ShowGuide("何を買いますか？　値段 " + ToQString(FullWidthNumber(price)) + kBuyHint);
 }
 
 void ConversationScene::LineChosen(int row) {
@@ -113,8 +126,8 @@ void ConversationScene::StartBuying() {
         return;
     }
     menu_->hide();
-    ShowGuide(kBuyHint);
     wares_->Open();
+    ShowPrice();
 }
 
 void ConversationScene::WareChosen(int item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "ui/scene.h"
 
 namespace zem {
@@ -33,7 +35,9 @@ class ConversationScene final : public Scene {
     void BackToMenu();
     // The conversation is over: the maze comes back.
     void Close();
-    void ShowGuide(const char* hint);
+    void ShowGuide(const QString& hint);
+    // While buying: the price of the highlighted ware.
+    void ShowPrice();
 
     MenuPanel* menu_;
     ListPanel* wares_;
