@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
     player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
     for (const zem::SquareBattle& square : options.squareBattles)
         windows.main->Scripts().AddSquareBattle(square);
+    for (const zem::SquareInhabitant& square : options.squareInhabitants)
+        windows.main->Scripts().AddSquareInhabitant(square);
     ending.SetMainWindow(*windows.main);
     if (ending.Terminated())
         return Concluded(*windows.main, EXIT_SUCCESS);

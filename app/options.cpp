@@ -1,10 +1,12 @@
 #include "app/options.h"
 
 #include <QCommandLineParser>
+#include <array>
 #include <charconv>
 #include <utility>
 
 #include "game/game.h"
+#include "maze/conversation.h"
 #include "ui/version_text.h"
 
 namespace zem {
@@ -52,12 +54,12 @@ std::optional<std::filesystem::path> PathValue(const QCommandLineParser& parser,
     return parser.value(option).toStdString();
 }
 
-// "FLOOR,X,Y,BATTLE", each a plain decimal number; the battle from 1.
-std::optional<SquareBattle> ReadSquareBattle(const QString& text) {
+// "FLOOR,X,Y,N", each a plain decimal number.
+std::optional<std::array<int, 4>> ReadSquareAndNumber(const QString& text) {
     const QStringList parts = text.split(',');
     if (parts.size() != 4)
         return std::nullopt;
-    int numbers[4] = {};
+    std::array<int, 4> numbers{};
     for (int i = 0; i < 4; ++i) {
         const std::string part = parts[i].toStdString();
         const char* end = part.data() + part.size();
@@ -65,9 +67,23 @@ std::optional<SquareBattle> ReadSquareBattle(const QString& text) {
         if (part.empty() || error != std::errc{} || parsed != end)
             return std::nullopt;
     }
-    if (numbers[3] < 1)
+    return numbers;
+}
+
+// "FLOOR,X,Y,BATTLE"; the battle from 1.
+std::optional<SquareBattle> ReadSquareBattle(const QString& text) {
+    const std::optional<std::array<int, 4>> numbers = ReadSquareAndNumber(text);
+    if (!numbers || (*numbers)[3] < 1)
         return std::nullopt;
-    return SquareBattle{numbers[0], numbers[1], numbers[2], numbers[3]};
+    return SquareBattle{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
+}
+
+// "FLOOR,X,Y,INHABITANT"; one of the tower's inhabitants.
+std::optional<SquareInhabitant> ReadSquareInhabitant(const QString& text) {
+    const std::optional<std::array<int, 4>> numbers = ReadSquareAndNumber(text);
+    if (!numbers || !IsInhabitant((*numbers)[3]))
+        return std::nullopt;
+    return SquareInhabitant{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
 }
 
 }  // namespace
@@ -109,8 +125,13 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
                                           "floor <floor>, to try a battle out; "
                                           "may be given more than once.",
                                           "floor,x,y,battle");
+    const QCommandLineOption squareInhabitant(
+        "square-inhabitant",
+        "Let maze inhabitant <inhabitant> (1..12) stand on square (<x>, <y>) of floor <floor>, to "
+        "try a conversation out; may be given more than once.",
+        "floor,x,y,inhabitant");
     parser.addOptions({help, version, dataDir, seed, keys, transcript, quitAtEnd, record,
-                       screenshot, mute, stuckAfter, squareBattle});
+                       screenshot, mute, stuckAfter, squareBattle, squareInhabitant});
 
     if (!parser.parse(arguments))
         return Mistake(parser.errorText());
@@ -141,6 +162,16 @@ CommandLineReading ReadCommandLine(const QStringList& arguments) {
                 value + "'");
         }
         options.squareBattles.push_back(*square);
+    }
+    for (const QString& value : parser.values(squareInhabitant)) {
+        const std::optional<SquareInhabitant> square = ReadSquareInhabitant(value);
+        if (!square) {
+            return Mistake(
+                "--square-inhabitant needs four whole numbers FLOOR,X,Y,INHABITANT with an "
+                "inhabitant from 1 to 12, not '" +
+                value + "'");
+        }
+        options.squareInhabitants.push_back(*square);
     }
     if (parser.isSet(seed)) {
         options.seed = ReadSeed(parser.value(seed).toStdString());

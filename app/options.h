@@ -30,6 +30,8 @@ struct Options {
     bool mute = false;
     // Squares where a fixed battle waits, to try battles out before their floor events exist.
     std::vector<SquareBattle> squareBattles;
+    // Squares where a maze inhabitant stands, to try conversations out in the same way.
+    std::vector<SquareInhabitant> squareInhabitants;
     // How long a key of the script may find nowhere to go before the script counts as stuck; the
     // replay's own patience when not given.
     std::optional<std::chrono::seconds> stuckAfter;

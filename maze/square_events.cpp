@@ -26,6 +26,13 @@ int FloorScripts::OnSquare(Game& game) {
         if (square.floor == maze.currentFloor && square.x == maze.x && square.y == maze.y)
             return square.battle;
     }
+    for (const SquareInhabitant& square : squareInhabitants_) {
+        if (square.floor == maze.currentFloor && square.x == maze.x && square.y == maze.y) {
+            game.maze.currentInhabitant = static_cast<std::int16_t>(square.inhabitant);
+            game.maze.conversationWaiting = true;
+            return kSquareEventTookOver;
+        }
+    }
     if (FacesTheWayOut(game.maze) && game.ui.Confirm("", "城へ戻りますか？")) {
         ReturnToTown(game);
         return kSquareEventTookOver;

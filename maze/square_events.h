@@ -61,6 +61,15 @@ struct SquareBattle {
     friend bool operator==(const SquareBattle&, const SquareBattle&) = default;
 };
 
+// A square where a maze inhabitant stands: the party arriving on it meets inhabitant `inhabitant`.
+struct SquareInhabitant {
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int inhabitant = 0;
+    friend bool operator==(const SquareInhabitant&, const SquareInhabitant&) = default;
+};
+
 // The game's own square scripts. For now only the way out: on the entrance square of floor 1,
 // facing north or west, the party is asked whether to go back to the castle. Every other square
 // is an ordinary one, unless a battle was set to wait on it.
@@ -69,6 +78,10 @@ class FloorScripts final : public SquareEvents {
     // Lets a battle wait on a square, to try a battle out (and for tests) before the floors have
     // scripts of their own; every arrival there meets it.
     void AddSquareBattle(const SquareBattle& square) { squareBattles_.push_back(square); }
+    // Lets an inhabitant stand on a square in the same way: every arrival there meets it.
+    void AddSquareInhabitant(const SquareInhabitant& square) {
+        squareInhabitants_.push_back(square);
+    }
 
     StepCheck BeforeStep(Game& game) override;
     int OnSquare(Game& game) override;
@@ -80,6 +93,7 @@ class FloorScripts final : public SquareEvents {
 
   private:
     std::vector<SquareBattle> squareBattles_;
+    std::vector<SquareInhabitant> squareInhabitants_;
 };
 
 }  // namespace zem

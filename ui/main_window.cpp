@@ -12,6 +12,7 @@
 #include "game/session.h"
 #include "ui/battle/battle_scene.h"
 #include "ui/maze/chest_scene.h"
+#include "ui/maze/conversation_scene.h"
 #include "ui/maze/maze_scene.h"
 #include "ui/party_panel.h"
 #include "ui/qt_text.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     host_.Add(SceneId::kMaze, MakerOf<MazeScene>(stage));
     host_.Add(SceneId::kBattle, MakerOf<BattleScene>(stage));
     host_.Add(SceneId::kChest, MakerOf<ChestScene>(stage));
+    host_.Add(SceneId::kConversation, MakerOf<ConversationScene>(stage));
     host_.OnSceneChanged([this] { UpdateCaption(); });
 
     host_.Start(SceneId::kCastle);

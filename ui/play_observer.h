@@ -65,6 +65,8 @@ class PlayObserver {
     virtual void ChestOpened() = 0;
     // The party walked away from a closed chest.
     virtual void ChestLeft() = 0;
+    // The party met maze inhabitant `inhabitant` and a conversation opened.
+    virtual void ConversationOpened(int inhabitant) = 0;
 };
 
 // For a game that nobody watches.
@@ -84,6 +86,7 @@ class NoPlayObserver final : public PlayObserver {
     void ChestTrapFired(int) override {}
     void ChestOpened() override {}
     void ChestLeft() override {}
+    void ConversationOpened(int) override {}
 };
 
 }  // namespace zem

@@ -31,6 +31,7 @@ enum class SceneId {
     kMaze,
     kBattle,
     kChest,
+    kConversation,
 };
 
 // What every scene works with: the main window (the parent of its panels and of the windows it

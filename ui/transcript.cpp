@@ -148,4 +148,8 @@ void TranscribingPlayObserver::ChestLeft() {
     transcript_.WriteLine("CHEST left");
 }
 
+void TranscribingPlayObserver::ConversationOpened(int inhabitant) {
+    transcript_.WriteLine("TALK " + std::to_string(inhabitant));
+}
+
 }  // namespace zem

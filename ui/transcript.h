@@ -53,7 +53,8 @@ class TranscribingMusic final : public Music {
 // opens; in the maze "POS floor x y facing" after every move, "BUMP" and "ENCOUNTER"; in battle
 // "BATTLE start row r groups 12x3,40x1" (each group's monster number and count), "ROUND n",
 // "TEXT text" per text shown, "REWARD exp e gold g" (what each sharer received) and
-// "BATTLE end victory" (fled, wiped, friendly).
+// "BATTLE end victory" (fled, wiped, friendly); "TALK n" when a conversation with maze inhabitant n
+// opens.
 class TranscribingPlayObserver final : public PlayObserver {
   public:
     explicit TranscribingPlayObserver(TranscriptFile& transcript);
@@ -72,6 +73,7 @@ class TranscribingPlayObserver final : public PlayObserver {
     void ChestTrapFired(int effect) override;
     void ChestOpened() override;
     void ChestLeft() override;
+    void ConversationOpened(int inhabitant) override;
 
   private:
     TranscriptFile& transcript_;

@@ -116,6 +116,25 @@ TEST(ReadCommandLineTest, SquareBattlesWaitWhereTheCommandLineSays) {
     }
 }
 
+// Each --square-inhabitant lets its inhabitant stand on its square; four whole numbers with one of
+// the twelve inhabitants, or the command line is a mistake.
+TEST(ReadCommandLineTest, SquareInhabitantsStandWhereTheCommandLineSays) {
+    const CommandLineReading line =
+        Read({"--square-inhabitant", "1,3,11,1", "--square-inhabitant", "21,0,-1,12"});
+    ASSERT_TRUE(line.options.has_value()) << line.error;
+    EXPECT_EQ(line.options->squareInhabitants,
+              (std::vector<SquareInhabitant>{{1, 3, 11, 1}, {21, 0, -1, 12}}));
+    EXPECT_TRUE(Read({}).options->squareInhabitants.empty());
+    for (const char* wrong : {"1,3,11", "1,3,11,0", "1,3,11,13", "1,3,x,1", ""}) {
+        const CommandLineReading mistake = Read({"--square-inhabitant", wrong});
+        EXPECT_FALSE(mistake.options.has_value()) << wrong;
+        EXPECT_EQ(mistake.exitCode, kBadCommandLine) << wrong;
+        EXPECT_NE(mistake.error.find("--square-inhabitant needs four whole numbers"),
+                  std::string::npos)
+            << mistake.error;
+    }
+}
+
 TEST(ReadCommandLineTest, StuckAfterSetsHowLongAKeyMayWait) {
     const std::pair<QStringList, std::optional<std::chrono::seconds>> rows[] = {
         {{}, std::nullopt},

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,16 @@ class ScriptedSquareEvents final : public SquareEvents {
         Record("UseItemHere " + std::to_string(item), game);
         return useItemHere;
     }
-    std::optional<KeywordAnswer> AnswerKeyword(int, std::string_view) const override {
-        return std::nullopt;
+    // Every inhabitant knows the words of `answers`; the words asked are written down as
+    // "3 こんにちは".
+    std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
+                                               std::string_view keyword) const override {
+        askedWords.push_back(std::to_string(inhabitant) + " " + std::string(keyword));
+        const auto answer = answers.find(std::string(keyword));
+        return answer != answers.end() ? std::optional(answer->second) : std::nullopt;
     }
+    std::map<std::string, KeywordAnswer> answers;
+    mutable std::vector<std::string> askedWords;
 
   private:
     void Record(const std::string& handler, const Game& game) {

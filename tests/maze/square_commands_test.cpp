@@ -107,6 +107,31 @@ TEST_F(SquareCommandsTest, ABattleSetOnASquareMeetsEveryArrivalThere) {
     }
 }
 
+// An inhabitant set on a square is met by every arrival there, and nowhere else: the maze opens
+// its conversation next.
+TEST_F(SquareCommandsTest, AnInhabitantSetOnASquareIsMetThere) {
+    FloorScripts scripts;
+    scripts.AddSquareInhabitant({3, 5, 6, 8});
+    const struct {
+        int floor;
+        int x;
+        int y;
+        int result;
+        int inhabitant;
+    } cases[] = {{3, 5, 6, kSquareEventTookOver, 8},
+                 {2, 5, 6, kNoSquareEvent, 0},
+                 {3, 4, 6, kNoSquareEvent, 0},
+                 {3, 5, 7, kNoSquareEvent, 0}};
+    for (const auto& c : cases) {
+        Stand(c.floor, c.x, c.y, kSouth);
+        game.maze.currentInhabitant = 0;
+        game.maze.conversationWaiting = false;
+        EXPECT_EQ(scripts.OnSquare(game), c.result) << c.floor << " (" << c.x << "," << c.y << ")";
+        EXPECT_EQ(game.maze.currentInhabitant, c.inhabitant);
+        EXPECT_EQ(game.maze.conversationWaiting, c.inhabitant != 0);
+    }
+}
+
 // Facing out of the entrance square of floor 1 asks about the castle; anywhere else nothing asks.
 TEST_F(SquareCommandsTest, TheEntranceFacingOutOffersTheWayBackToTheCastle) {
     struct Case {

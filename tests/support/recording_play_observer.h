@@ -48,6 +48,9 @@ class RecordingPlayObserver final : public PlayObserver {
     }
     void ChestOpened() override { reports.push_back("CHEST open"); }
     void ChestLeft() override { reports.push_back("CHEST left"); }
+    void ConversationOpened(int inhabitant) override {
+        reports.push_back("TALK " + std::to_string(inhabitant));
+    }
 
     std::vector<std::string> reports;
 };

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,11 +51,18 @@ class ChainingSquareEvents final : public SquareEvents {
     }
     int SearchSquare(Game& game) override { return scripts_.SearchSquare(game); }
     int UseItemHere(Game& game, int item) override { return scripts_.UseItemHere(game, item); }
+    // The words of `answers` have their answer; any other goes to the game's scripts.
     std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
                                                std::string_view keyword) const override {
+        if (const auto answer = answers.find(std::string(keyword)); answer != answers.end())
+            return answer->second;
         return scripts_.AnswerKeyword(inhabitant, keyword);
     }
 
+    // The game's scripts, for a test that places something on a square.
+    FloorScripts& Scripts() { return scripts_; }
+
+    std::map<std::string, KeywordAnswer> answers;
     int nextBattle = 0;
     int afterBattleCalls = 0;
 

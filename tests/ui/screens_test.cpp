@@ -49,7 +49,8 @@ constexpr SceneId kScenes[] = {SceneId::kEdgeOfTown,
                                SceneId::kTrainingGrounds,
                                SceneId::kMaze,
                                SceneId::kBattle,
-                               SceneId::kChest};
+                               SceneId::kChest,
+                               SceneId::kConversation};
 
 class ScreensTest : public ::testing::Test {
   protected:
@@ -69,6 +70,9 @@ class ScreensTest : public ::testing::Test {
         patient.slot = 3;
         patient.name = "病人";
         patient.conditions = Condition::kDead;
+        // The inhabitant with the longest title, for the conversation.
+        game.maze.currentInhabitant = 11;
+        game.messages.Set(9011, "タイガーズ・ネクスト　ボス　ランボルニーグ・ディアボロス");
     }
 
     // The battle scene shows a battle only when one is pending: one group of the longest name

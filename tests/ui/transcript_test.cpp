@@ -144,8 +144,9 @@ TEST_F(TranscriptTest, TheWayThroughTheMazeIsWritten) {
     observer.Bumped();
     observer.PartyMoved(21, 12, 3, 3);
     observer.EncounterMet();
-    EXPECT_EQ(ReadLines(path),
-              (std::vector<std::string>{"POS 1 0 19 0", "BUMP", "POS 21 12 3 3", "ENCOUNTER"}));
+    observer.ConversationOpened(12);
+    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"POS 1 0 19 0", "BUMP", "POS 21 12 3 3",
+                                                         "ENCOUNTER", "TALK 12"}));
 }
 
 // A battle is written from its start, with each group's monster number and count, through its

@@ -8,6 +8,7 @@
 #include "game/session.h"
 #include "items/status_sheet.h"
 #include "maze/companions.h"
+#include "maze/conversation.h"
 #include "maze/movement.h"
 #include "maze/square_commands.h"
 #include "maze/status_line.h"
@@ -202,7 +203,15 @@ void MazeScene::Walk(const StepOutcome& outcome) {
             break;
         case StepResult::kNothing:
         case StepResult::kEventTookOver:
+            TalkToWaitingInhabitant();
             break;
+    }
+}
+
+void MazeScene::TalkToWaitingInhabitant() {
+    if (const int inhabitant = MeetWaitingInhabitant(game())) {
+        Stage().observer.ConversationOpened(inhabitant);
+        host().Push(SceneId::kConversation);
     }
 }
 

@@ -37,6 +37,8 @@ class MazeScene final : public Scene {
     // Carries out a maze key; false for a key the maze does not know.
     bool Press(const QKeyEvent& key);
     void Walk(const StepOutcome& outcome);
+    // A square's script met an inhabitant: its conversation opens.
+    void TalkToWaitingInhabitant();
     // The member at `row` of the party panel opens its status window.
     void OpenMember(int row);
     void ToggleWindowSize();
