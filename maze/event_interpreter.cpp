@@ -41,8 +41,9 @@ bool Holds(const Game& game, const EventCondition& condition) {
 
 class EntryPerformer {
   public:
-    EntryPerformer(Game& game, const EventScripts& scripts, ScriptWorkingState& working)
-        : game_(game), scripts_(scripts), working_(working) {}
+    EntryPerformer(Game& game, const EventScripts& scripts, ScriptWorkingState& working,
+                   const std::function<void()>& announce)
+        : game_(game), scripts_(scripts), working_(working), announce_(announce) {}
 
     // False when the entry ends here.
     bool Perform(const std::vector<EventAction>& actions) {
@@ -58,8 +59,16 @@ class EntryPerformer {
   private:
     void Notice(std::string_view text) { game_.ui.Notice("", text); }
 
+    void Announce() {
+        if (!announced_ && announce_)
+            announce_();
+        announced_ = true;
+    }
+
     bool Perform(const EventAction& action) {
         const std::vector<int>& n = action.numbers;
+        if (action.kind != ActionKind::kLuckyBox)
+            Announce();
         switch (action.kind) {
             case ActionKind::kMessages:
                 for (const int message : n)
@@ -143,6 +152,7 @@ class EntryPerformer {
         if (working_.luckyBoxHappened || boxes == scripts_.luckyBoxes.end() ||
             !LuckyBoxShowsUp(game_))
             return;
+        Announce();
         working_.luckyBoxHappened = true;
         run.tookOver = true;
         LuckyBox(game_, *boxes);
@@ -151,6 +161,8 @@ class EntryPerformer {
     Game& game_;
     const EventScripts& scripts_;
     ScriptWorkingState& working_;
+    const std::function<void()>& announce_;
+    bool announced_ = false;
 };
 
 }  // namespace
@@ -172,8 +184,8 @@ bool EntryMatches(const Game& game, const EventEntry& entry, EventHandler handle
 }
 
 EntryRun PerformEntry(Game& game, const EventEntry& entry, const EventScripts& scripts,
-                      ScriptWorkingState& working) {
-    EntryPerformer performer(game, scripts, working);
+                      ScriptWorkingState& working, const std::function<void()>& announce) {
+    EntryPerformer performer(game, scripts, working, announce);
     performer.Perform(entry.actions);
     return performer.run;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/event_scripts.h"
 #include "game/game.h"
 
@@ -26,8 +28,9 @@ struct ScriptWorkingState {
 };
 
 // Performs the actions of `entry` in order; a failing action (a door that stays locked, a wrong
-// password, a block) ends it.
+// password, a block) ends it. `announce` is called once, just before the first action that does
+// something (a lucky box that stays away does nothing).
 EntryRun PerformEntry(Game& game, const EventEntry& entry, const EventScripts& scripts,
-                      ScriptWorkingState& working);
+                      ScriptWorkingState& working, const std::function<void()>& announce);
 
 }  // namespace zem

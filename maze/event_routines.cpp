@@ -23,6 +23,7 @@ constexpr int kCardBeforeFloorOne = 818;
 constexpr int kFirstGirlMessage = 800;
 constexpr int kLastGirlMessage = 804;
 constexpr int kLastGateFloor = 21;
+constexpr int kQuietStepsForTheGirl = 50;
 
 // Where the gate sets the party down, floor 1 first.
 constexpr std::array<GateDestination, kLastGateFloor> kGateDestinations = {{
@@ -139,6 +140,9 @@ void RecipeHint(Game& game, int recipe) {
 }
 
 bool LuckyBoxShowsUp(Game& game) {
+    // She comes only to a party that has walked a long way without meeting monsters.
+    if (game.maze.stepsSinceEncounter < kQuietStepsForTheGirl)
+        return false;
     const int x = game.random.Dice(1, 20, 0) - 1;
     const int y = game.random.Dice(1, 20, 0) - 1;
     const int facing = game.random.Dice(1, 4, 0) - 1;

@@ -37,8 +37,9 @@ bool CardGate(Game& game);
 // A recipe carved in the wall: the ingredients of alchemy recipe `recipe`.
 void RecipeHint(Game& game, int recipe);
 
-// Whether the girl with the boxes shows up now: the party must stand on a square and face the
-// way drawn at random, and then a d4 must show 3.
+// Whether the girl with the boxes shows up now: the party must have taken 50 steps or more since
+// its last encounter, stand on a square and face the way drawn at random, and then a d4 must show
+// 3. No die is rolled for a party that has not walked that far.
 bool LuckyBoxShowsUp(Game& game);
 
 // The girl offers `boxes` and the party gets what the chosen box holds.

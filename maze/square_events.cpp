@@ -31,9 +31,11 @@ std::optional<EntryRun> FloorScripts::RunFirstMatch(Game& game, EventHandler han
     if (entry == scripts_.entries.end())
         return std::nullopt;
     const MazeState& maze = game.maze;
-    if (watcher_)
-        watcher_({maze.currentFloor, maze.x, maze.y, maze.facing, handler});
-    return PerformEntry(game, *entry, scripts_, working_);
+    const FiredEvent fired{maze.currentFloor, maze.x, maze.y, maze.facing, handler};
+    return PerformEntry(game, *entry, scripts_, working_, [this, &fired] {
+        if (watcher_)
+            watcher_(fired);
+    });
 }
 
 StepCheck FloorScripts::BeforeStep(Game& game) {

@@ -86,7 +86,7 @@ class FloorScripts final : public SquareEvents {
 
     // Plays `scripts` from now on.
     void Use(EventScripts scripts) { scripts_ = std::move(scripts); }
-    // Told of every entry just before it is performed.
+    // Told of every entry just before it does something.
     void WatchFiring(std::function<void(const FiredEvent&)> watcher) {
         watcher_ = std::move(watcher);
     }

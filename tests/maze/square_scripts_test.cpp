@@ -56,8 +56,7 @@ CompiledContent* SquareScriptsTest::content_ = nullptr;
 TEST_F(SquareScriptsTest, TurningOnTheEntranceUntilWestAsksAboutTheCastle) {
     Stand(1, 0, 0, kEast);
     Member(1, "アリス");
-    // East to south: the entrance does not ask; the lucky box's draws miss the square.
-    game.random.Script({Random::FaceDraw(5, 20), Random::FaceDraw(5, 20), Random::FaceDraw(1, 4)});
+    // East to south: the entrance does not ask.
     EXPECT_EQ(MoveParty(game, scripts, MoveKind::kTurnRight).result, StepResult::kNothing);
     EXPECT_TRUE(ui.Calls().empty());
 
@@ -232,6 +231,10 @@ TEST_F(SquareScriptsTest, PasswordDoorsPassTheRightWordOnly) {
 // The girl comes only to the square and facing drawn at random, and then on a 3 of a d4.
 TEST_F(SquareScriptsTest, TheLuckyBoxNeedsTheDrawnSquareFacingAndAThree) {
     Stand(1, 6, 9, kSouth);
+    // Not before 50 quiet steps: no die is rolled.
+    game.maze.stepsSinceEncounter = 49;
+    EXPECT_FALSE(LuckyBoxShowsUp(game));
+    game.maze.stepsSinceEncounter = 50;
     const struct {
         int x, y, facing, d4;
         bool shows;
@@ -257,6 +260,7 @@ TEST_F(SquareScriptsTest, TheLuckyBoxNeedsTheDrawnSquareFacingAndAThree) {
 TEST_F(SquareScriptsTest, TheLuckyBoxComesOncePerRun) {
     Stand(1, 6, 9, kSouth);
     Member(1, "アリス");
+    game.maze.stepsSinceEncounter = 50;
     const std::vector<double> lucky = {Random::FaceDraw(7, 20), Random::FaceDraw(10, 20),
                                        Random::FaceDraw(3, 4), Random::FaceDraw(3, 4)};
     game.random.Script({Random::FaceDraw(1, 20), Random::FaceDraw(1, 20), Random::FaceDraw(1, 4)});
@@ -291,7 +295,6 @@ TEST_F(SquareScriptsTest, TheFirstGuardianFightsForTheCardAndLeavesIt) {
     EXPECT_EQ(scripts.AfterBattle(game), 0);
     EXPECT_EQ(ui.Calls().size(), before);
     EXPECT_EQ(member.items[2], 0);
-    game.random.Script({Random::FaceDraw(1, 20), Random::FaceDraw(1, 20), Random::FaceDraw(1, 4)});
     EXPECT_EQ(scripts.OnSquare(game), kNoSquareEvent);
 }
 
