@@ -67,6 +67,10 @@ class PlayObserver {
     virtual void ChestLeft() = 0;
     // The party met maze inhabitant `inhabitant` and a conversation opened.
     virtual void ConversationOpened(int inhabitant) = 0;
+    // A square's script entry of `handler` ("onSquare", ...) is about to be performed where the
+    // party stands.
+    virtual void EventFired(int /*floor*/, int /*x*/, int /*y*/, int /*facing*/,
+                            std::string_view /*handler*/) {}
 };
 
 // For a game that nobody watches.

@@ -143,10 +143,12 @@ TEST_F(TranscriptTest, TheWayThroughTheMazeIsWritten) {
     observer.PartyMoved(1, 0, 19, 0);
     observer.Bumped();
     observer.PartyMoved(21, 12, 3, 3);
+    observer.EventFired(21, 12, 3, 3, "onSquare");
     observer.EncounterMet();
     observer.ConversationOpened(12);
-    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"POS 1 0 19 0", "BUMP", "POS 21 12 3 3",
-                                                         "ENCOUNTER", "TALK 12"}));
+    EXPECT_EQ(ReadLines(path),
+              (std::vector<std::string>{"POS 1 0 19 0", "BUMP", "POS 21 12 3 3",
+                                        "EVENT 21 12 3 3 onSquare", "ENCOUNTER", "TALK 12"}));
 }
 
 // A battle is written from its start, with each group's monster number and count, through its
