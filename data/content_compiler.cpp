@@ -122,10 +122,11 @@ CompiledContent CompileContent(const fs::path& folder) {
         for (const DataProblem& problem : CheckDatabase(tables.database, &tables.messages))
             tables.errors.push_back(tables.sources.Locate(problem));
         CheckKeywordMessages(tables);
+        CheckEventReferences(tables.events, tables.database, tables.messages, tables.errors);
         starterSave = ReadStarterSave(folder, tables.errors);
     }
     return {std::move(tables.database), std::move(tables.messages), std::move(starterSave),
-            std::move(tables.errors)};
+            std::move(tables.events.scripts), std::move(tables.errors)};
 }
 
 std::string WriteCompiledContent(const CompiledContent& content, const fs::path& folder) {
@@ -142,8 +143,13 @@ std::string WriteCompiledContent(const CompiledContent& content, const fs::path&
         content.messages.Serialize();
     const std::string messageFailure = ReplaceFileAtomically(
         folder / kMessageFileName, std::vector<std::uint8_t>(messages.begin(), messages.end()), {});
-    if (!messageFailure.empty() || !content.starterSave)
+    if (!messageFailure.empty())
         return messageFailure;
+    const std::string events = SerializeEventScripts(content.events);
+    const std::string eventFailure = ReplaceFileAtomically(
+        folder / kEventFileName, std::vector<std::uint8_t>(events.begin(), events.end()), {});
+    if (!eventFailure.empty() || !content.starterSave)
+        return eventFailure;
     return WriteSave(*content.starterSave, DataFolder{folder}.StarterSave());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/data_problem.h"
+#include "data/event_scripts.h"
 #include "data/game_database.h"
 #include "data/message_table.h"
 #include "data/save_file.h"
@@ -21,12 +22,13 @@ inline constexpr std::string_view kStarterSaveSource = "save.toml";
 
 // The game content compiled from its text sources (content/README.md): the database as its file
 // holds it (names as name codes, every text field empty unless an entry stores one), the
-// numbered messages (the texts of spells, traps and skills among them) and the save a new game
-// starts from, when the content gives one.
+// numbered messages (the texts of spells, traps and skills among them), the square scripts and
+// the save a new game starts from, when the content gives one.
 struct CompiledContent {
     GameDatabase database;
     MessageTable messages;
     std::optional<SaveState> starterSave;
+    EventScripts events;
     std::vector<ContentError> errors;
 };
 
@@ -38,9 +40,9 @@ struct CompiledContent {
 // that made it.
 CompiledContent CompileContent(const std::filesystem::path& folder);
 
-// Writes ZEM2.DAT, zem_messages.txt and the starter save ZEM1.DAT (keeping a save already there
-// as its backup) into `folder`, creating it when needed; each file is replaced in one step.
-// Returns "" or what went wrong.
+// Writes ZEM2.DAT, zem_messages.txt, the square scripts zem_events.txt and the starter save
+// ZEM1.DAT (keeping a save already there as its backup) into `folder`, creating it when needed;
+// each file is replaced in one step. Returns "" or what went wrong.
 std::string WriteCompiledContent(const CompiledContent& content,
                                  const std::filesystem::path& folder);
 

@@ -378,6 +378,10 @@ void ReadContentFile(const toml::table& root, const fs::path& file, ContentTable
             ReadMessages(node, file, tables);
             continue;
         }
+        if (IsEventSection(key.str())) {
+            ReadEventSection(key.str(), node, file, tables.events, tables.errors);
+            continue;
+        }
         const auto section =
             std::find_if(std::begin(kSections), std::end(kSections),
                          [name = key.str()](const Section& s) { return s.key == name; });

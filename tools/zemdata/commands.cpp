@@ -9,6 +9,8 @@
 #include "data/data_folder.h"
 #include "data/database_check.h"
 #include "data/database_difference.h"
+#include "data/event_script_source.h"
+#include "data/event_scripts.h"
 #include "data/file_bytes.h"
 #include "data/floor_drawing.h"
 #include "data/floor_picture.h"
@@ -90,10 +92,30 @@ void DescribeSome(const std::vector<Problem>& problems, std::string_view prefix,
         err << prefix << "and " << problems.size() - kShown << " more\n";
 }
 
-// Builds the written sources and compares the result with the original file.
+// The square scripts beside a database file, when a whole file of them is there.
+std::optional<EventScripts> ScriptsBeside(const fs::path& file, std::ostream& err) {
+    const fs::path scripts = file.parent_path() / kEventFileName;
+    std::error_code failure;
+    if (!fs::exists(scripts, failure))
+        return std::nullopt;
+    std::string problem;
+    auto loaded = LoadEventScripts(scripts, problem);
+    if (!loaded)
+        err << "zemdata: warning: " << problem << "; the square scripts are left out\n";
+    return loaded;
+}
+
+// Builds the written sources and compares the result with the original file (and scripts).
 bool RebuildsTheSame(const fs::path& sources, const std::vector<std::uint8_t>& bytes,
-                     const GameDatabase& original, std::ostream& out, std::ostream& err) {
+                     const GameDatabase& original, const std::optional<EventScripts>& scripts,
+                     std::ostream& out, std::ostream& err) {
     const CompiledContent rebuilt = CompileContent(sources);
+    if (scripts && SerializeEventScripts(rebuilt.events) != SerializeEventScripts(*scripts)) {
+        err << "zemdata: the square scripts in " << sources.string()
+            << " do not build the same scripts\n";
+        DescribeSome(rebuilt.errors, "warning: ", err);
+        return false;
+    }
     if (EncodeDatabase(rebuilt.database) != bytes) {
         err << "zemdata: the sources in " << sources.string()
             << " do not build the same file; they differ in:\n";
@@ -170,6 +192,19 @@ int CheckDatabaseFile(const fs::path& file, std::ostream& out, std::ostream& err
     return 1;
 }
 
+int CheckContentFolder(const fs::path& folder, std::ostream& out) {
+    const CompiledContent compiled = CompileContent(folder);
+    for (const ContentError& error : compiled.errors)
+        out << Describe(error) << '\n';
+    if (compiled.errors.empty()) {
+        out << folder.string() << ": no problems found\n";
+        return 0;
+    }
+    out << folder.string() << ": " << compiled.errors.size()
+        << (compiled.errors.size() == 1 ? " problem\n" : " problems\n");
+    return 1;
+}
+
 int BuildContent(const fs::path& content, const fs::path& output, bool strict, std::ostream& out,
                  std::ostream& err) {
     const CompiledContent compiled = CompileContent(content);
@@ -184,7 +219,7 @@ int BuildContent(const fs::path& content, const fs::path& output, bool strict, s
         return 1;
     }
     out << "wrote " << (output / kDatabaseFileName).string() << ", "
-        << (output / kMessageFileName).string();
+        << (output / kMessageFileName).string() << ", " << (output / kEventFileName).string();
     if (compiled.starterSave)
         out << " and the starter save " << DataFolder{output}.StarterSave().string();
     out << '\n';
@@ -222,14 +257,17 @@ int Decompile(const fs::path& file, const fs::path& output, std::ostream& out, s
     const MessageTable messages = MessageTable::Load(messageFile, messageProblems);
     if (!messageProblems.empty())
         err << "zemdata: warning: " << messageFile.string() << ":\n" << messageProblems;
-    const ContentSources sources = DecompileDatabase(*db, messages);
+    ContentSources sources = DecompileDatabase(*db, messages);
+    const std::optional<EventScripts> scripts = ScriptsBeside(file, err);
+    if (scripts)
+        sources[fs::path("events") / "events.toml"] = DecompileEventScripts(*scripts, messages);
     if (const std::string failure = WriteContentSources(sources, output); !failure.empty()) {
         err << "zemdata: " << failure << '\n';
         return 1;
     }
     out << "wrote " << sources.size() << (sources.size() == 1 ? " content file" : " content files")
         << " into " << output.string() << '\n';
-    return RebuildsTheSame(output, *bytes, *db, out, err) ? 0 : 1;
+    return RebuildsTheSame(output, *bytes, *db, scripts, out, err) ? 0 : 1;
 }
 
 int MapFloor(const fs::path& file, int floor, const fs::path& picture, std::ostream& out,

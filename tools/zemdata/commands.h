@@ -20,14 +20,19 @@ int DumpDatabase(const std::filesystem::path& file, std::string_view table, std:
 // Lists the structural problems of a database file, one per line; 1 when there is any.
 int CheckDatabaseFile(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 
+// Compiles the content sources in `folder` and lists every problem (the square scripts' among
+// them) with its file, line and field, one per line; 1 when there is any.
+int CheckContentFolder(const std::filesystem::path& folder, std::ostream& out);
+
 // Compiles the content sources into `output`. With `strict` an error stops the build and nothing
 // is written; otherwise errors are reported as warnings and the files are written all the same.
 int BuildContent(const std::filesystem::path& content, const std::filesystem::path& output,
                  bool strict, std::ostream& out, std::ostream& err);
 
 // Writes content sources into `output` (a new or empty folder) from which `build` makes `file`
-// again byte for byte, and checks that it does by building them. A file that is not a whole
-// database, or whose texts the sources cannot hold as text, is refused before anything is written.
+// again byte for byte (and the square scripts beside it, when there are any), and checks that it
+// does by building them. A file that is not a whole database, or whose texts the sources cannot
+// hold as text, is refused before anything is written.
 int Decompile(const std::filesystem::path& file, const std::filesystem::path& output,
               std::ostream& out, std::ostream& err);
 

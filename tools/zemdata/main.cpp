@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -26,14 +27,18 @@ constexpr const char* kUsage =
     "                                     battleLookup\n"
     "  check FILE                         list the structural problems of a game database;\n"
     "                                     exits 1 when there is any\n"
+    "  check CONTENT_DIR                  list the problems of the content sources (square\n"
+    "                                     scripts among them) with file, line and field\n"
     "  build CONTENT_DIR -o OUT_DIR [--strict]\n"
     "                                     compile the content sources into OUT_DIR/ZEM2.DAT,\n"
-    "                                     OUT_DIR/zem_messages.txt and, from start/save.toml, the\n"
+    "                                     OUT_DIR/zem_messages.txt, the square scripts\n"
+    "                                     OUT_DIR/zem_events.txt and, from start/save.toml, the\n"
     "                                     starter save OUT_DIR/ZEM1.DAT; with --strict an error\n"
     "                                     stops the build and nothing is written\n"
     "  decompile FILE -o OUT_DIR          write content sources into OUT_DIR (new or empty) from\n"
     "                                     which build makes FILE again byte for byte; the names\n"
-    "                                     FILE keeps empty come from zem_messages.txt beside it\n"
+    "                                     FILE keeps empty come from zem_messages.txt beside it,\n"
+    "                                     and events/events.toml from zem_events.txt beside it\n"
     "  map FILE FLOOR [--png PICTURE]     print floor FLOOR (0..21) of a game database as its\n"
     "                                     drawing; --png also writes a map of it as a PNG file\n"
     "  make-save SOURCE -o OUT_DIR        write the save a save source (TOML) describes as\n"
@@ -185,6 +190,9 @@ int main(int argc, char** argv) {
     if (command == "check") {
         if (const std::string problem = Mismatch(arguments, 1, {}, false); !problem.empty())
             return Usage(problem);
+        std::error_code failure;
+        if (std::filesystem::is_directory(arguments.plain[0], failure))
+            return zem::CheckContentFolder(arguments.plain[0], std::cout);
         return zem::CheckDatabaseFile(arguments.plain[0], std::cout, std::cerr);
     }
     if (command == "build") {
