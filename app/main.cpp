@@ -15,6 +15,7 @@
 #include "app/unattended_ui.h"
 #include "config/ini_file_store.h"
 #include "config/music.h"
+#include "data/event_scripts.h"
 #include "ui/qt_ui.h"
 #include "ui/transcript.h"
 #include "ui/widgets/game_look.h"
@@ -175,6 +176,13 @@ int main(int argc, char** argv) {
     player.Dialogs().SetOwners({windows.main.get(), nullptr, {}});
     for (const zem::SquareBattle& square : options.squareBattles)
         windows.main->Scripts().AddSquareBattle(square);
+    std::string scriptProblem;
+    if (auto scripts = zem::LoadEventScripts(programFolder / zem::kEventFileName, scriptProblem)) {
+        windows.main->Scripts().Use(std::move(*scripts));
+    } else {
+        std::cerr << "zem: " << scriptProblem
+                  << "; the maze has no square scripts this time but for the way home\n";
+    }
     ending.SetMainWindow(*windows.main);
     if (ending.Terminated())
         return Concluded(*windows.main, EXIT_SUCCESS);

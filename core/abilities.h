@@ -19,6 +19,9 @@ inline constexpr int kDispels = 26;
 inline constexpr int kDispelsToo = 28;
 inline constexpr int kChainCasting = 19;
 
+// Opening locked doors in the maze.
+inline constexpr int kPicksLocks = 3;
+
 // Encounters: monsters keep away from the party, or come twice or three times as often.
 inline constexpr int kNoEncounters = 14;
 inline constexpr int kDoubleEncounters = 59;

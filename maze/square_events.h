@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "data/event_scripts.h"
 #include "game/game.h"
+#include "maze/event_interpreter.h"
 
 namespace zem {
 
@@ -61,24 +64,54 @@ struct SquareBattle {
     friend bool operator==(const SquareBattle&, const SquareBattle&) = default;
 };
 
-// The game's own square scripts. For now only the way out: on the entrance square of floor 1,
-// facing north or west, the party is asked whether to go back to the castle. Every other square
-// is an ordinary one, unless a battle was set to wait on it.
+// A scripted entry about to be performed, and where: for the transcript.
+struct FiredEvent {
+    int floor = 0;
+    int x = 0;
+    int y = 0;
+    int facing = 0;
+    EventHandler handler = EventHandler::kOnSquare;
+};
+
+// The scripts that always hold, even without the scripts file: the way home from the entrance
+// square of floor 1, facing north or west.
+EventScripts WayHomeScripts();
+
+// The game's square scripts, compiled from the content (content/README.md, "Square scripts"): for
+// each handler the first entry that matches where the party stands and faces is performed. Until
+// scripts are given, only the way home.
 class FloorScripts final : public SquareEvents {
   public:
-    // Lets a battle wait on a square, to try a battle out (and for tests) before the floors have
-    // scripts of their own; every arrival there meets it.
+    FloorScripts() : scripts_(WayHomeScripts()) {}
+
+    // Plays `scripts` from now on.
+    void Use(EventScripts scripts) { scripts_ = std::move(scripts); }
+    // Told of every entry just before it is performed.
+    void WatchFiring(std::function<void(const FiredEvent&)> watcher) {
+        watcher_ = std::move(watcher);
+    }
+    // Lets a battle wait on a square, to try a battle out (and for tests); every arrival there
+    // meets it, before any script.
     void AddSquareBattle(const SquareBattle& square) { squareBattles_.push_back(square); }
 
     StepCheck BeforeStep(Game& game) override;
+    // A battle the matched entry started; kSquareEventTookOver when the entry moved the party,
+    // met an inhabitant or brought the girl with the boxes; otherwise the encounter roll follows.
     int OnSquare(Game& game) override;
     int AfterBattle(Game& game) override;
+    // With nothing to find, says so when the player asked for it in the configuration.
     int SearchSquare(Game& game) override;
     int UseItemHere(Game& game, int item) override;
     std::optional<KeywordAnswer> AnswerKeyword(int inhabitant,
                                                std::string_view keyword) const override;
 
   private:
+    // Performs the first entry of `handler` that matches; nothing when none does.
+    std::optional<EntryRun> RunFirstMatch(Game& game, EventHandler handler, int item = 0);
+
+    EventScripts scripts_;
+    ScriptWorkingState working_;
+    std::function<void(const FiredEvent&)> watcher_;
     std::vector<SquareBattle> squareBattles_;
 };
 

@@ -76,6 +76,10 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     connect(tmrMusic_, &QTimer::timeout, this, [this] { game_.music.CheckLoop(); });
     tmrMusic_->start(kMusicLoopCheckMs);
 
+    scripts_.WatchFiring([&observer](const FiredEvent& fired) {
+        observer.EventFired(fired.floor, fired.x, fired.y, fired.facing,
+                            HandlerName(fired.handler));
+    });
     const SceneStage stage{*this, game, observer, host_, *lblGuide_, settings, scripts_};
     host_.Add(SceneId::kCastle, MakerOf<CastleScene>(stage));
     host_.Add(SceneId::kEdgeOfTown, MakerOf<EdgeOfTownScene>(stage));

@@ -59,6 +59,10 @@ class PlayObserver {
     // Each sharer of a victory received this much.
     virtual void RewardShared(int experience, int gold) = 0;
     virtual void BattleEnded(BattleEnd end) = 0;
+    // A square's script entry of `handler` ("onSquare", ...) is about to be performed where the
+    // party stands.
+    virtual void EventFired(int /*floor*/, int /*x*/, int /*y*/, int /*facing*/,
+                            std::string_view /*handler*/) {}
 };
 
 // For a game that nobody watches.

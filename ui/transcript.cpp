@@ -102,6 +102,13 @@ void TranscribingPlayObserver::PartyMoved(int floor, int x, int y, int facing) {
                           std::to_string(y) + " " + std::to_string(facing));
 }
 
+void TranscribingPlayObserver::EventFired(int floor, int x, int y, int facing,
+                                          std::string_view handler) {
+    transcript_.WriteLine("EVENT " + std::to_string(floor) + " " + std::to_string(x) + " " +
+                          std::to_string(y) + " " + std::to_string(facing) + " " +
+                          std::string(handler));
+}
+
 void TranscribingPlayObserver::Bumped() {
     transcript_.WriteLine("BUMP");
 }

@@ -62,6 +62,7 @@ class TranscribingPlayObserver final : public PlayObserver {
     void SavedByPlayer() override;
     void RecordsShown(std::string_view caption, const std::vector<std::string>& lines) override;
     void PartyMoved(int floor, int x, int y, int facing) override;
+    void EventFired(int floor, int x, int y, int facing, std::string_view handler) override;
     void Bumped() override;
     void EncounterMet() override;
     void BattleStarted(int row, const std::vector<MonsterCount>& groups) override;
