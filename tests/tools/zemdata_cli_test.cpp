@@ -242,12 +242,16 @@ TEST(ZemdataCommand, AFolderWhereAFileShouldBeIsReportedWithoutCrashing) {
     TempFolder folder;
     const fs::path notAFile = folder / "ZEM1.DAT";
     fs::create_directory(notAFile);
-    for (const std::string command : {"check", "dump-db", "dump-save"}) {
+    for (const std::string command : {"dump-db", "dump-save"}) {
         SCOPED_TRACE(command);
         const ToolRun run = Zemdata(command + " " + Quoted(notAFile));
         EXPECT_EQ(run.status, 1);
         EXPECT_THAT(run.output, HasSubstr(notAFile.string() + " is not a file"));
     }
+    // check reads a folder as content sources; this one holds none.
+    const ToolRun check = Zemdata("check " + Quoted(notAFile));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_THAT(check.output, HasSubstr(notAFile.string() + ": holds no content sources"));
 }
 
 TEST(ZemdataCommand, WrongCommandLinesShowTheUsage) {

@@ -193,6 +193,14 @@ int CheckDatabaseFile(const fs::path& file, std::ostream& out, std::ostream& err
 }
 
 int CheckContentFolder(const fs::path& folder, std::ostream& out) {
+    std::error_code failure;
+    const bool holdsSources = std::any_of(
+        fs::recursive_directory_iterator(folder, failure), fs::recursive_directory_iterator(),
+        [](const fs::directory_entry& entry) { return entry.path().extension() == ".toml"; });
+    if (!holdsSources) {
+        out << folder.string() << ": holds no content sources (*.toml)\n";
+        return 1;
+    }
     const CompiledContent compiled = CompileContent(folder);
     for (const ContentError& error : compiled.errors)
         out << Describe(error) << '\n';
