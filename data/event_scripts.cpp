@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/escaped_line.h"
+
 namespace zem {
 namespace {
 
@@ -46,38 +48,6 @@ std::string Within(std::string_view what, int value, int first, int last) {
            std::to_string(first) + ".." + std::to_string(last);
 }
 
-// Texts keep to one line: line breaks, tabs and backslashes are written as \n, \t, \\.
-std::string Escape(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (c == '\n') {
-            result += "\\n";
-        } else if (c == '\r') {
-            result += "\\r";
-        } else if (c == '\t') {
-            result += "\\t";
-        } else if (c == '\\') {
-            result += "\\\\";
-        } else {
-            result.push_back(c);
-        }
-    }
-    return result;
-}
-
-std::string Unescape(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            result.push_back(text[i]);
-            continue;
-        }
-        const char next = text[++i];
-        result.push_back(next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : next);
-    }
-    return result;
-}
-
 std::string Numbers(const std::vector<int>& numbers) {
     std::string text;
     for (const int number : numbers)
@@ -97,7 +67,7 @@ std::string Facings(unsigned facings) {
 void WriteActions(const std::vector<EventAction>& actions, std::string& out) {
     for (const EventAction& action : actions) {
         out += "do\t" + std::string(ShapeOf(action.kind).name) + '\t' + Numbers(action.numbers) +
-               '\t' + Escape(action.text) + '\t' + std::to_string(action.yes.size()) + '\t' +
+               '\t' + EscapeLine(action.text) + '\t' + std::to_string(action.yes.size()) + '\t' +
                std::to_string(action.no.size()) + '\n';
         WriteActions(action.yes, out);
         WriteActions(action.no, out);
@@ -271,7 +241,7 @@ class ScriptReader {
         }
         action.kind = shape->kind;
         action.numbers = NumberList(fields[2], "the numbers");
-        action.text = Unescape(fields[3]);
+        action.text = UnescapeLine(fields[3]);
         const int yes = NumberIn(fields[4], "the yes count", 0, shape->branches ? INT16_MAX : 0);
         const int no = NumberIn(fields[5], "the no count", 0, shape->branches ? INT16_MAX : 0);
         if (const std::string range = ActionRangeProblem(action); !range.empty())
@@ -293,7 +263,7 @@ class ScriptReader {
         answer.battle = NumberIn(fields[2], "battle", 0, EventRange::kLastEncounterRow);
         answer.messages = NumberList(fields[3], "the messages");
         for (std::size_t i = 4; i < fields.size(); ++i)
-            answer.keywords.push_back(Unescape(fields[i]));
+            answer.keywords.push_back(UnescapeLine(fields[i]));
         scripts.answers.push_back(std::move(answer));
         ++next_;
     }
@@ -302,7 +272,8 @@ class ScriptReader {
         if (fields.size() != 4)
             return Fail("a box line has 4 fields");
         const int kind = NumberIn(fields[1], "kind", 0, INT16_MAX);
-        const LuckyBoxOffer offer{Unescape(fields[3]), NumberIn(fields[2], "item", 0, INT16_MAX)};
+        const LuckyBoxOffer offer{UnescapeLine(fields[3]),
+                                  NumberIn(fields[2], "item", 0, INT16_MAX)};
         if (scripts.luckyBoxes.empty() || scripts.luckyBoxes.back().kind != kind)
             scripts.luckyBoxes.push_back({kind, {}});
         scripts.luckyBoxes.back().boxes.push_back(offer);
@@ -435,13 +406,13 @@ std::string SerializeEventScripts(const EventScripts& scripts) {
         out += "answer\t" + std::to_string(answer.inhabitant) + '\t' +
                std::to_string(answer.battle) + '\t' + Numbers(answer.messages);
         for (const std::string& keyword : answer.keywords)
-            out += '\t' + Escape(keyword);
+            out += '\t' + EscapeLine(keyword);
         out += '\n';
     }
     for (const LuckyBoxSet& set : scripts.luckyBoxes) {
         for (const LuckyBoxOffer& box : set.boxes) {
             out += "box\t" + std::to_string(set.kind) + '\t' + std::to_string(box.item) + '\t' +
-                   Escape(box.colour) + '\n';
+                   EscapeLine(box.colour) + '\n';
         }
     }
     const auto lines = std::count(out.begin(), out.end(), '\n');

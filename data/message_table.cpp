@@ -4,39 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/escaped_line.h"
+
 namespace zem {
-namespace {
-
-std::string Unescape(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            const char next = text[++i];
-            result.push_back(next == 'n' ? '\n' : next == 'r' ? '\r' : next);
-        } else {
-            result.push_back(text[i]);
-        }
-    }
-    return result;
-}
-
-std::string Escape(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (c == '\n') {
-            result += "\\n";
-        } else if (c == '\r') {
-            result += "\\r";
-        } else if (c == '\\') {
-            result += "\\\\";
-        } else {
-            result.push_back(c);
-        }
-    }
-    return result;
-}
-
-}  // namespace
 
 MessageTable MessageTable::Load(const std::filesystem::path& file, std::string& problems) {
     std::ifstream in(file, std::ios::binary);
@@ -69,7 +39,7 @@ MessageTable MessageTable::Parse(std::string_view contents, std::string& problem
                 "line " + std::to_string(lineNumber) + ": expected a number, a tab and a text\n";
             continue;
         }
-        table.Set(number, Unescape(line.substr(tab + 1)));
+        table.Set(number, UnescapeLine(line.substr(tab + 1)));
     }
     return table;
 }
@@ -82,7 +52,7 @@ std::string_view MessageTable::Text(int number) const {
 std::string MessageTable::Serialize() const {
     std::string result;
     for (const auto& [number, text] : texts_) {
-        result += std::to_string(number) + '\t' + Escape(text) + '\n';
+        result += std::to_string(number) + '\t' + EscapeLine(text) + '\n';
     }
     return result;
 }
