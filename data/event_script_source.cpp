@@ -162,7 +162,9 @@ class EventReader {
                 r_.Error(*list->get(i), place, "holds one condition, such as { flagSet = 7 }");
                 continue;
             }
-            auto&& [key, value] = *table->begin();
+            // The pair lives inside the iterator, which must outlive the names bound to it.
+            const auto first = table->begin();
+            auto&& [key, value] = *first;
             const std::string field = place + "." + std::string(key.str());
             const auto kind = ConditionNamed(key.str());
             if (!kind) {
