@@ -45,8 +45,4 @@ void ReadEventSection(std::string_view key, const toml::node& node,
 void CheckEventReferences(const EventSources& sources, const GameDatabase& db,
                           const MessageTable& messages, std::vector<ContentError>& errors);
 
-// The sources of `scripts` (one file, the entries in the order they are tried), with the texts of
-// the messages they name that `messages` holds, from which the compiler makes the same scripts.
-std::string DecompileEventScripts(const EventScripts& scripts, const MessageTable& messages);
-
 }  // namespace zem

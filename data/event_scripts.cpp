@@ -39,7 +39,6 @@ constexpr ActionShape kShapes[] = {
 
 constexpr std::string_view kMagic = "zem-events";
 constexpr int kFormatVersion = 1;
-constexpr std::string_view kFacingLetters = "NESW";
 
 std::string Within(std::string_view what, int value, int first, int last) {
     if (value >= first && value <= last)

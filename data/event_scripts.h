@@ -19,6 +19,9 @@ inline constexpr std::string_view kEventFileName = "zem_events.txt";
 
 enum class EventHandler : std::uint8_t { kBeforeStep, kOnSquare, kAfterBattle, kSearch, kUseItem };
 
+// The facings as scripts write them, in facing order: north, east, south, west.
+inline constexpr std::string_view kFacingLetters = "NESW";
+
 // "beforeStep", "onSquare", "afterBattle", "search", "useItem".
 std::string_view HandlerName(EventHandler handler);
 std::optional<EventHandler> HandlerNamed(std::string_view name);

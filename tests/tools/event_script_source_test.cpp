@@ -1,4 +1,5 @@
 #include "data/event_script_source.h"
+#include "data/event_script_decompiler.h"
 
 #include <gtest/gtest.h>
 

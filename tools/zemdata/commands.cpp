@@ -9,6 +9,7 @@
 #include "data/data_folder.h"
 #include "data/database_check.h"
 #include "data/database_difference.h"
+#include "data/event_script_decompiler.h"
 #include "data/event_script_source.h"
 #include "data/event_scripts.h"
 #include "data/file_bytes.h"
