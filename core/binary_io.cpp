@@ -6,16 +6,51 @@
 
 namespace zem {
 
-std::uint32_t ByteReader::UnsignedPastTheEnd(int width) {
+bool ByteReader::Refill() {
+    if (!source_ || position_ < window_.size())
+        return false;
+    consumed_ += window_.size();
+    position_ = 0;
+    const std::size_t filled = source_(room_);
+    window_ = std::span<const std::uint8_t>(room_).first(std::min(filled, room_.size()));
+    if (filled == 0)
+        source_ = nullptr;
+    return filled > 0;
+}
+
+std::uint32_t ByteReader::UnsignedByBytes(int width) {
     std::uint32_t value = 0;
     for (int i = 0; i < width; ++i, ++position_) {
-        if (position_ < bytes_.size()) {
-            value |= static_cast<std::uint32_t>(bytes_[position_]) << (8 * i);
+        if (Available() > 0 || Refill()) {
+            value |= static_cast<std::uint32_t>(window_[position_]) << (8 * i);
         } else {
             ++missing_;
         }
     }
     return value;
+}
+
+void ByteReader::ReadBytes(std::span<std::uint8_t> out) {
+    std::size_t done = 0;
+    while (done < out.size() && (Available() > 0 || Refill())) {
+        const std::size_t piece = std::min(out.size() - done, Available());
+        std::memcpy(out.data() + done, window_.data() + position_, piece);
+        position_ += piece;
+        done += piece;
+    }
+    const std::size_t absent = out.size() - done;
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
+    position_ += absent;
+    missing_ += absent;
+}
+
+std::size_t ByteReader::SkipToEnd() {
+    std::size_t rest = 0;
+    do {
+        rest += Available();
+        position_ = std::max(position_, window_.size());
+    } while (Refill());
+    return rest;
 }
 
 void ByteReader::operator()(std::string_view, float& value) {
@@ -28,13 +63,8 @@ void ByteReader::operator()(std::string_view, std::string& text) {
         text.clear();
         return;
     }
-    // What the input holds of the string; the rest reads as zero bytes.
-    const std::size_t start = std::min(position_, bytes_.size());
-    const std::size_t present = std::min<std::size_t>(length, bytes_.size() - start);
-    std::string bytes(reinterpret_cast<const char*>(bytes_.data()) + start, present);
-    bytes.resize(length, '\0');
-    position_ += length;
-    missing_ += length - present;
+    std::string bytes(length, '\0');
+    ReadBytes(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
     text = Cp932ToUtf8(bytes);
 }
 

@@ -29,14 +29,20 @@ std::string EscapeLine(std::string_view text) {
 std::string UnescapeLine(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            result.push_back(text[i]);
-            continue;
+    // Most lines hold no escape: the text between escapes is copied whole.
+    std::size_t start = 0;
+    for (std::size_t escape = text.find('\\'); escape != std::string_view::npos;
+         escape = text.find('\\', start)) {
+        result.append(text, start, escape - start);
+        if (escape + 1 == text.size()) {
+            start = escape;
+            break;
         }
-        const char next = text[++i];
+        const char next = text[escape + 1];
         result.push_back(next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : next);
+        start = escape + 2;
     }
+    result.append(text, start);
     return result;
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "data/escaped_line.h"
+#include "data/file_bytes.h"
 
 namespace zem {
 namespace {
@@ -39,6 +38,10 @@ constexpr ActionShape kShapes[] = {
 
 constexpr std::string_view kMagic = "zem-events";
 constexpr int kFormatVersion = 1;
+
+std::string FirstLine() {
+    return std::string(kMagic) + '\t' + std::to_string(kFormatVersion);
+}
 
 std::string Within(std::string_view what, int value, int first, int last) {
     if (value >= first && value <= last)
@@ -75,6 +78,7 @@ void WriteActions(const std::vector<EventAction>& actions, std::string& out) {
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
@@ -85,10 +89,16 @@ std::vector<std::string_view> Fields(std::string_view line) {
     }
 }
 
+// What a line is: the word before its first tab.
+std::string_view LineKind(std::string_view line) {
+    return line.substr(0, line.find('\t'));
+}
+
 // Reads the file line by line; the first fault stops it.
 class ScriptReader {
   public:
     explicit ScriptReader(std::string_view text) {
+        lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
         std::size_t start = 0;
         while (start < text.size()) {
             const std::size_t end = text.find('\n', start);
@@ -101,8 +111,7 @@ class ScriptReader {
 
     std::optional<EventScripts> Read(std::string& problem) {
         EventScripts scripts;
-        if (lines_.empty() || Fields(lines_[0]) != std::vector<std::string_view>{
-                                                       kMagic, std::to_string(kFormatVersion)}) {
+        if (lines_.empty() || lines_[0] != FirstLine()) {
             problem = "it is no square script file of this game (first line)";
             return std::nullopt;
         }
@@ -161,15 +170,17 @@ class ScriptReader {
         return *value;
     }
 
+    // Numbers parted by spaces.
     std::vector<int> NumberList(std::string_view text, std::string_view what) {
         std::vector<int> numbers;
-        std::istringstream words{std::string(text)};
-        std::string word;
-        while (words >> word) {
-            const auto value = Number(word);
+        std::size_t start = 0;
+        while ((start = text.find_first_not_of(' ', start)) != std::string_view::npos) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            const auto value = Number(text.substr(start, end - start));
             if (!value)
                 Fail(std::string(what) + " has a word that is no number");
             numbers.push_back(value.value_or(0));
+            start = end;
         }
         return numbers;
     }
@@ -206,7 +217,7 @@ class ScriptReader {
             entry.squares.push_back({coordinates[i], coordinates[i + 1]});
         }
         ++next_;
-        while (ok_ && next_ < lines_.size() && Fields(lines_[next_])[0] == "if") {
+        while (ok_ && next_ < lines_.size() && LineKind(lines_[next_]) == "if") {
             const auto condition = Fields(lines_[next_]);
             const auto kind = condition.size() == 3 ? ConditionNamed(condition[1]) : std::nullopt;
             if (!kind)
@@ -217,7 +228,7 @@ class ScriptReader {
                 return Fail(range);
             ++next_;
         }
-        while (ok_ && next_ < lines_.size() && Fields(lines_[next_])[0] == "do")
+        while (ok_ && next_ < lines_.size() && LineKind(lines_[next_]) == "do")
             entry.actions.push_back(ReadAction(0));
         if (ok_)
             scripts.entries.push_back(std::move(entry));
@@ -385,7 +396,7 @@ std::string ActionRangeProblem(const EventAction& action) {
 }
 
 std::string SerializeEventScripts(const EventScripts& scripts) {
-    std::string out = std::string(kMagic) + '\t' + std::to_string(kFormatVersion) + '\n';
+    std::string out = FirstLine() + '\n';
     for (const EventEntry& entry : scripts.entries) {
         std::vector<int> coordinates;
         for (const EventSquare& square : entry.squares) {
@@ -424,14 +435,15 @@ std::optional<EventScripts> ParseEventScripts(std::string_view text, std::string
 
 std::optional<EventScripts> LoadEventScripts(const std::filesystem::path& file,
                                              std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot read " + file.string();
+    std::string error;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
+    if (bytes.empty()) {
+        problem =
+            error.empty() ? "cannot read " + file.string() + ": it is missing or empty" : error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto scripts = ParseEventScripts(text.str(), problem);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    auto scripts = ParseEventScripts(text, problem);
     if (!scripts)
         problem = file.string() + ": " + problem;
     return scripts;

@@ -116,14 +116,34 @@ std::string KeepBackup(FileCalls& calls, const fs::path& file, const fs::path& b
 
 }  // namespace
 
+FileReader::FileReader(const fs::path& file, FileCalls& calls)
+    : file_(file), calls_(calls), fd_(calls.Open(file.c_str(), O_RDONLY | O_CLOEXEC, 0)) {
+    if (fd_ < 0 && errno != ENOENT)
+        error_ = Describe("cannot read", file_);
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0)
+        calls_.Close(fd_);
+}
+
+std::size_t FileReader::Read(std::span<std::uint8_t> room) {
+    while (fd_ >= 0 && !room.empty()) {
+        const ssize_t got = calls_.Read(fd_, room.data(), room.size());
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR) {
+            error_ = Describe("cannot read", file_);
+            calls_.Close(fd_);
+            fd_ = -1;
+        }
+    }
+    return 0;
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error,
                                         FileCalls& calls) {
-    FileDescriptor fd(calls, calls.Open(file.c_str(), O_RDONLY | O_CLOEXEC, 0));
-    if (fd.Get() < 0) {
-        if (errno != ENOENT)
-            error = Describe("cannot read", file);
-        return {};
-    }
+    FileReader reader(file, calls);
     // Read straight into the result, sized for the whole file at once; the size is only a hint,
     // as the file may change while it is read.
     constexpr std::size_t kFirstRoom = 64 * 1024;
@@ -134,19 +154,16 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error
     while (true) {
         if (filled == bytes.size())
             bytes.resize(2 * bytes.size());
-        const ssize_t got = calls.Read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (got == 0) {
-            bytes.resize(filled);
-            return bytes;
-        }
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            error = Describe("cannot read", file);
-            return {};
-        }
-        filled += static_cast<std::size_t>(got);
+        const std::size_t got = reader.Read(std::span(bytes).subspan(filled));
+        if (got == 0)
+            break;
+        filled += got;
     }
+    error = reader.Error();
+    if (!error.empty())
+        return {};
+    bytes.resize(filled);
+    return bytes;
 }
 
 std::string ReplaceFileAtomically(const fs::path& file, const std::vector<std::uint8_t>& bytes,

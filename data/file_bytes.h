@@ -2,12 +2,34 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/file_calls.h"
 
 namespace zem {
+
+// A file read from front to back in pieces, so that a large file never has to be in memory whole.
+class FileReader {
+  public:
+    explicit FileReader(const std::filesystem::path& file, FileCalls& calls = SystemFileCalls());
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Fills the start of `room` and returns how many bytes it put there: 0 at the end of the file,
+    // for a file that does not exist, and after a failure.
+    std::size_t Read(std::span<std::uint8_t> room);
+    // What went wrong (opening anything but a missing file, or reading), or "".
+    const std::string& Error() const { return error_; }
+
+  private:
+    std::filesystem::path file_;
+    FileCalls& calls_;
+    int fd_;
+    std::string error_;
+};
 
 // The whole file, or nothing when it does not exist. Any other failure (a folder in its place, a
 // read error) gives nothing and is described in `error`; reading never throws.

@@ -16,13 +16,18 @@ void AppendDecodedNames(Record& record, Cp932CodeDecoder& decoder) {
 
 }  // namespace
 
-DatabaseImage DecodeDatabase(const std::vector<std::uint8_t>& bytes, GameDatabase& db) {
-    ByteReader reader(bytes);
+DatabaseImage DecodeDatabase(ByteReader& reader, GameDatabase& db) {
     VisitTables(reader, db);
     DatabaseImage image;
     image.missingBytes = reader.MissingBytes();
-    image.extraBytes = reader.Position() < bytes.size() ? bytes.size() - reader.Position() : 0;
+    image.presentBytes = reader.Position() - reader.MissingBytes();
+    image.extraBytes = reader.SkipToEnd();
     return image;
+}
+
+DatabaseImage DecodeDatabase(std::span<const std::uint8_t> bytes, GameDatabase& db) {
+    ByteReader reader(bytes);
+    return DecodeDatabase(reader, db);
 }
 
 std::vector<std::uint8_t> EncodeDatabase(const GameDatabase& db) {
@@ -42,16 +47,20 @@ void RebuildNames(GameDatabase& db) {
 }
 
 std::string LoadGameDatabase(const std::filesystem::path& file, GameDatabase& db) {
-    std::string error;
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
+    // The file is decoded as it is read, a window at a time: holding all of it at once would
+    // double the memory the database takes while the game starts.
+    constexpr std::size_t kReadWindow = 128 * 1024;
+    FileReader input(file);
+    ByteReader reader([&input](std::span<std::uint8_t> room) { return input.Read(room); },
+                      kReadWindow);
     // Every field of every table is read (a short file reads as zeros), so the records are filled
     // in where they are, with nothing to clear first.
-    const DatabaseImage image = DecodeDatabase(bytes, db);
+    const DatabaseImage image = DecodeDatabase(reader, db);
     RebuildNames(db);
 
-    if (!error.empty())
-        return error + "\n";
-    if (bytes.empty())
+    if (!input.Error().empty())
+        return input.Error() + "\n";
+    if (image.presentBytes == 0 && image.extraBytes == 0)
         return file.string() + " is missing or empty: the game has no content\n";
     if (image.missingBytes > 0) {
         return file.string() + " is " + std::to_string(image.missingBytes) +

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/maze_planes.h"
 
 namespace zem {
+
+class ByteReader;
 
 inline constexpr int kMonsterCount = 825;  // 0..824, 0 a placeholder
 inline constexpr int kItemCount = 847;     // 0..846
@@ -97,12 +100,15 @@ void VisitTables(Io& io, Database& db) {
 
 // The tables exactly as the file holds them: names are only what the string fields carry.
 // `missingBytes` tells how much of the expected file was absent (a short or missing file reads as
-// zeros); `extraBytes` how much followed the last table.
+// zeros), `presentBytes` how much of it there was, and `extraBytes` how much followed the last
+// table.
 struct DatabaseImage {
     std::size_t missingBytes = 0;
+    std::size_t presentBytes = 0;
     std::size_t extraBytes = 0;
 };
-DatabaseImage DecodeDatabase(const std::vector<std::uint8_t>& bytes, GameDatabase& db);
+DatabaseImage DecodeDatabase(ByteReader& reader, GameDatabase& db);
+DatabaseImage DecodeDatabase(std::span<const std::uint8_t> bytes, GameDatabase& db);
 std::vector<std::uint8_t> EncodeDatabase(const GameDatabase& db);
 
 // Turns the name codes of monsters 1..824 (A 1..30, B 1..20) and items 1..846 into their names.

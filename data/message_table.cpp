@@ -1,20 +1,21 @@
 #include "data/message_table.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "data/escaped_line.h"
+#include "data/file_bytes.h"
 
 namespace zem {
 
 MessageTable MessageTable::Load(const std::filesystem::path& file, std::string& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string error;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(file, error);
+    if (!error.empty()) {
+        problems += error + "\n";
         return {};
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return Parse(contents.str(), problems);
+    }
+    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                 problems);
 }
 
 MessageTable MessageTable::Parse(std::string_view contents, std::string& problems) {
@@ -39,7 +40,8 @@ MessageTable MessageTable::Parse(std::string_view contents, std::string& problem
                 "line " + std::to_string(lineNumber) + ": expected a number, a tab and a text\n";
             continue;
         }
-        table.Set(number, UnescapeLine(line.substr(tab + 1)));
+        table.texts_.insert_or_assign(table.texts_.end(), number,
+                                      UnescapeLine(line.substr(tab + 1)));
     }
     return table;
 }

@@ -80,6 +80,8 @@ TEST(EventScripts, ValuesOutOfRangeOrMalformedAreRefusedByLine) {
          "yes count 1 is outside 0..0"},
         {"inhabitant 13", "answer\t13\t0\t10001\tword", "inhabitant 13 is outside 1..12"},
         {"number", "event\tonSquare\t1x\tN\t0\t1 1", "floor is no number"},
+        {"word among the squares", "event\tonSquare\t1\tN\t0\t1  2 3x 4",
+         "the squares has a word that is no number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

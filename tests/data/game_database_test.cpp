@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/binary_io.h"
 #include "data/game_database.h"
 #include "data/name_codes.h"
 #include "tests/support/temp_folder.h"
@@ -54,6 +55,61 @@ TEST(GameDatabase, ANonEmptyStringShiftsEverythingAfterIt) {
     DecodeDatabase(bytes, loaded);
     EXPECT_EQ(loaded.spells.Find(0)->name, "ZAP");
     EXPECT_EQ(loaded.battleLookup.At(36, 2), 77);
+}
+
+// A source that hands out `bytes` at most `piece` bytes a call.
+ByteSource PiecesOf(const std::vector<std::uint8_t>& bytes, std::size_t piece) {
+    return [&bytes, piece, next = std::size_t{0}](std::span<std::uint8_t> room) mutable {
+        const std::size_t count = std::min({piece, room.size(), bytes.size() - next});
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(next), count, room.begin());
+        next += count;
+        return count;
+    };
+}
+
+TEST(GameDatabase, ReadingThroughAWindowGivesWhatReadingItWholeGives) {
+    GameDatabase db;
+    db.spells.Find(0)->name = std::string(300, 'A');  // longer than the smaller windows
+    db.traps.Find(50)->name = "罠";
+    db.monsters.Find(824)->level = 0x0102;
+    db.battleLookup.At(36, 2) = 0x0506;
+    std::vector<std::uint8_t> whole = EncodeDatabase(db);
+    std::vector<std::uint8_t> longer = whole;
+    longer.insert(longer.end(), {1, 2, 3});
+    std::vector<std::uint8_t> cut = whole;
+    cut.resize(kMonsterTableOffset + 101);
+
+    for (const std::vector<std::uint8_t>* bytes : {&whole, &longer, &cut}) {
+        GameDatabase fromMemory;
+        const DatabaseImage expected = DecodeDatabase(*bytes, fromMemory);
+        for (const auto& [window, piece] : {std::pair<std::size_t, std::size_t>{5, 3},
+                                            {64, 64},
+                                            {4096, 1000},
+                                            {128 * 1024, 128 * 1024}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << bytes->size() << " bytes, window " << window << ", pieces " << piece);
+            ByteReader reader(PiecesOf(*bytes, piece), window);
+            GameDatabase read;
+            const DatabaseImage image = DecodeDatabase(reader, read);
+            EXPECT_EQ(image.missingBytes, expected.missingBytes);
+            EXPECT_EQ(image.presentBytes, expected.presentBytes);
+            EXPECT_EQ(image.extraBytes, expected.extraBytes);
+            EXPECT_EQ(EncodeDatabase(read), EncodeDatabase(fromMemory));
+        }
+    }
+}
+
+TEST(GameDatabase, ALongerFileOrAFolderInItsPlaceIsSaid) {
+    TempFolder folder;
+    std::vector<std::uint8_t> bytes = EncodeDatabase(GameDatabase{});
+    bytes.push_back(9);
+    WriteBytes(folder / "ZEM2.DAT", bytes);
+    GameDatabase db;
+    EXPECT_NE(LoadGameDatabase(folder / "ZEM2.DAT", db).find("has 1 bytes after its last table"),
+              std::string::npos);
+
+    std::filesystem::create_directory(folder / "folder.DAT");
+    EXPECT_NE(LoadGameDatabase(folder / "folder.DAT", db).find("cannot read"), std::string::npos);
 }
 
 TEST(GameDatabase, MissingAndShortFilesReadAsZeros) {

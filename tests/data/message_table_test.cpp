@@ -43,6 +43,23 @@ TEST(MessageTable, KeepsCarriageReturnsThroughTheFile) {
     EXPECT_EQ(problems, "");
 }
 
+TEST(MessageTable, ReadsEveryEscapeAndKeepsALoneBackslash) {
+    struct Case {
+        std::string_view stored;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"plain", "plain"}, {"\\n\\r\\t\\\\", "\n\r\t\\"}, {"a\\\\nb", "a\\nb"},
+        {"\\q", "q"},       {"ends in \\", "ends in \\"},  {"\\", "\\"},
+    };
+    for (const Case& c : cases) {
+        std::string problems;
+        EXPECT_EQ(MessageTable::Parse("5\t" + std::string(c.stored), problems).Text(5), c.text)
+            << c.stored;
+        EXPECT_EQ(problems, "");
+    }
+}
+
 TEST(MessageTable, AMissingFileIsAnEmptyTable) {
     TempFolder folder;
     std::string problems;

@@ -25,6 +25,7 @@ void ApplyGameLook(QApplication& application) {
     QFont font("IPAGothic");
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(11);
+    font.setHintingPreference(QFont::PreferNoHinting);
     application.setFont(font);
 }
 
