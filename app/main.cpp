@@ -15,6 +15,7 @@
 #include "app/unattended_ui.h"
 #include "config/ini_file_store.h"
 #include "config/music.h"
+#include "data/database_preload.h"
 #include "data/event_scripts.h"
 #include "ui/qt_ui.h"
 #include "ui/transcript.h"
@@ -146,6 +147,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    // The database is read on a second thread while the title window starts.
+    zem::DatabasePreload database(folder->Database());
+
     PlayerSide player(
         transcript.get(),
         zem::MakeGameMusic(options.mute, programFolder, Environment("ZEM_SOUNDFONT"), std::cerr),
@@ -158,7 +162,7 @@ int main(int argc, char** argv) {
         recorder.emplace(*keyLog, seed);
     zem::IniFileStore settings(
         zem::UserSettingsFile(Environment("XDG_CONFIG_HOME"), Environment("HOME")));
-    zem::Game game(player.Ui(), player.Music(), seed);
+    zem::Game game(player.Ui(), player.Music(), seed, zem::GameDatabase::WithoutRecords());
     player.Dialogs().Attach(game, player.Observer());
     // Logging out or a kill closes the game the ordinary way, so it saves; also during start-up.
     zem::TerminationSignals termination;
@@ -166,9 +170,9 @@ int main(int argc, char** argv) {
     QObject::connect(&termination, &zem::TerminationSignals::Received,
                      [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
-    const zem::GameWindows windows =
-        zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
-                     *clock, std::cerr);
+    const zem::GameWindows windows = zem::StartUp(
+        game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt", *clock,
+        std::cerr, [&database](zem::GameDatabase& db) { return database.MoveInto(db); });
     if (!windows.main) {
         std::cerr << "zem: the save cannot be used as it is; see the messages above\n";
         return EXIT_FAILURE;

@@ -15,7 +15,8 @@ std::unique_ptr<Clock> SessionClock(const std::optional<std::uint64_t>& seed) {
 
 GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
                     const DataFolder& folder, const std::filesystem::path& messageFile,
-                    const Clock& clock, std::ostream& problems) {
+                    const Clock& clock, std::ostream& problems,
+                    const DatabaseLoader& loadDatabase) {
     GameWindows windows;
     windows.title = std::make_unique<TitleWindow>(game, observer);
     windows.title->show();
@@ -28,7 +29,7 @@ GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
     game.music.PlayScene(MusicScene::kTitle);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const StartResult start = StartGame(game, settings, folder, messageFile, clock);
+    const StartResult start = StartGame(game, settings, folder, messageFile, clock, loadDatabase);
     problems << start.problems;
     if (!start.playable) {
         QApplication::restoreOverrideCursor();

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "data/data_folder.h"
 #include "game/game.h"
+#include "game/session.h"
 #include "ui/main_window.h"
 #include "ui/title_window.h"
 
@@ -34,9 +35,11 @@ std::unique_ptr<Clock> SessionClock(const std::optional<std::uint64_t>& seed);
 // database and the messages load, then the main window, hidden until the player leaves the title.
 // The session's start time comes from `clock`. The windows tell `observer` what they show. Problems
 // with the files are written to `problems`. When the save cannot be used safely and the player did
-// not agree to go on, no windows are returned: the game must end without touching its files.
+// not agree to go on, no windows are returned: the game must end without touching its files. The
+// database comes from `loadDatabase` when one is given, as StartGame takes it.
 GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
                     const DataFolder& folder, const std::filesystem::path& messageFile,
-                    const Clock& clock, std::ostream& problems);
+                    const Clock& clock, std::ostream& problems,
+                    const DatabaseLoader& loadDatabase = {});
 
 }  // namespace zem

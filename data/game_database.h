@@ -58,6 +58,10 @@ class RecordTable {
 
 // The game database: all fixed content, read once at start-up.
 struct GameDatabase {
+    GameDatabase() = default;
+    // A database with no records yet, to be replaced by a loaded one: it costs nothing to make.
+    static GameDatabase WithoutRecords() { return GameDatabase(0); }
+
     RecordTable<SpellDef> spells{kSpellCount};
     RecordTable<TrapDef> traps{kTrapCount};
     Int16Grid<1063, 7> encounters;
@@ -70,6 +74,15 @@ struct GameDatabase {
     RecordTable<SkillDef> skills{kSkillCount};
     Int16Grid<13, 11> treasurePicks;
     Int16Grid<37, 3> battleLookup;
+
+  private:
+    explicit GameDatabase(int records)
+        : spells(records),
+          traps(records),
+          monsters(records),
+          items(records),
+          inhabitants(records),
+          skills(records) {}
 };
 
 // Visits the fourteen tables in file order.

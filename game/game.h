@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/music.h"
@@ -38,6 +39,9 @@ inline constexpr std::int16_t kChest = 3;
 class Game {
   public:
     Game(Ui& ui, Music& music, std::uint64_t seed) : ui(ui), music(music), random(seed) {}
+    // A game whose database is made elsewhere, or is to be loaded into it later.
+    Game(Ui& ui, Music& music, std::uint64_t seed, GameDatabase&& database)
+        : ui(ui), music(music), random(seed), database(std::move(database)) {}
 
     Ui& ui;
     Music& music;

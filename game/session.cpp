@@ -159,7 +159,8 @@ bool MayUseSave(Game& game, const std::string& openProblems, std::string& proble
 }  // namespace
 
 StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
-                      const std::filesystem::path& messageFile, const Clock& clock) {
+                      const std::filesystem::path& messageFile, const Clock& clock,
+                      const DatabaseLoader& loadDatabase) {
     const ProgramVersion stored{ReadInt16(settings, kVersionSection, "Major", 0),
                                 ReadInt16(settings, kVersionSection, "Minor", 0),
                                 ReadInt16(settings, kVersionSection, "Revision", 0)};
@@ -172,7 +173,8 @@ StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& fol
     problems += openProblems;
     if (!MayUseSave(game, openProblems, problems))
         return Refused(game, std::move(problems));
-    problems += LoadGameDatabase(folder.Database(), game.database);
+    problems += loadDatabase ? loadDatabase(game.database)
+                             : LoadGameDatabase(folder.Database(), game.database);
     game.options = ReadGameOptions(settings);
     std::string messageProblems;
     game.messages = MessageTable::Load(messageFile, messageProblems);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "config/settings_store.h"
 #include "core/clock.h"
 #include "data/data_folder.h"
@@ -17,6 +20,10 @@ struct StartResult {
     bool playable = true;
 };
 
+// How StartGame fills the game database; returns what the load found odd. Without one, StartGame
+// reads the data folder's database itself.
+using DatabaseLoader = std::function<std::string(GameDatabase& db)>;
+
 // The start-up steps that load and prepare the game state, in order: read the save file (a folder
 // without one starts from its starter save) and the database, the message table beside the program,
 // the conversation keywords, the version upgrade, the town as the current scene with its start time
@@ -25,7 +32,8 @@ struct StartResult {
 // write-protected is never written over without the player's agreement: the player is asked or
 // told, and when the game cannot go on the result is not playable and the save file is closed.
 StartResult StartGame(Game& game, SettingsStore& settings, const DataFolder& folder,
-                      const std::filesystem::path& messageFile, const Clock& clock);
+                      const std::filesystem::path& messageFile, const Clock& clock,
+                      const DatabaseLoader& loadDatabase = {});
 
 // Writes the save file; a failure is told to the player, and the game goes on. Returns the failure
 // ("" when saved) for a caller that also keeps a record of it.

@@ -78,6 +78,19 @@ TEST_F(SessionTest, TheFirstRunWritesTheVersionAndCreatesAFullSave) {
     EXPECT_EQ(game.messages.Text(1060), "パーティーは全滅した");
 }
 
+TEST_F(SessionTest, TheDatabaseComesFromTheLoaderWhenOneIsGiven) {
+    const std::string problems =
+        StartGame(game, settings, DataFolder{folder.Path()}, folder / "messages.txt", clock,
+                  [](GameDatabase& db) {
+                      db.monsters.Find(7)->level = 9;
+                      return std::string("loaded elsewhere\n");
+                  })
+            .problems;
+    EXPECT_NE(problems.find("loaded elsewhere"), std::string::npos);
+    EXPECT_EQ(problems.find("ZEM2.DAT"), std::string::npos);  // the folder's file was not read
+    EXPECT_EQ(game.database.monsters.Find(7)->level, 9);
+}
+
 TEST_F(SessionTest, ANewGameStartsFromTheStarterSaveButAnExistingSaveIsKept) {
     TempFolder installed;
     SaveState starter;
