@@ -146,6 +146,7 @@ std::string SaveFile::Open(const fs::path& path, SaveState& state) {
     std::size_t missing = 0;
     DecodeSaveState(image, state, missing);
     condition_ = ConditionOf(path, error, image.size(), missing);
+    Remember(condition_ == SaveCondition::kWhole ? image : std::vector<std::uint8_t>{});
     switch (condition_) {
         case SaveCondition::kUnreadable:
             return error + "\n";
@@ -174,7 +175,29 @@ std::string SaveFile::Save(SaveState& state) {
     }
     if (IsWriteProtected(path_))
         return "not saved: " + path_.string() + " may not be written (its mode forbids it)";
-    return ReplaceFileAtomically(path_, EncodeSaveState(state), BackupToKeep(), *calls_);
+    std::vector<std::uint8_t> image = EncodeSaveState(state);
+    if (stamp_ && image == onDisk_ && StampOfFile() == stamp_)
+        return {};
+    const std::string error = ReplaceFileAtomically(path_, image, BackupToKeep(), *calls_);
+    // After a failure the file may hold either save; the next save writes again.
+    Remember(error.empty() ? std::move(image) : std::vector<std::uint8_t>{});
+    return error;
+}
+
+std::optional<SaveFile::FileStamp> SaveFile::StampOfFile() const {
+    std::error_code failure;
+    FileStamp stamp;
+    stamp.changed = fs::last_write_time(path_, failure);
+    if (!failure)
+        stamp.size = fs::file_size(path_, failure);
+    if (failure)
+        return std::nullopt;
+    return stamp;
+}
+
+void SaveFile::Remember(std::vector<std::uint8_t> image) {
+    onDisk_ = std::move(image);
+    stamp_ = onDisk_.empty() ? std::nullopt : StampOfFile();
 }
 
 fs::path SaveFile::BackupPath() const {

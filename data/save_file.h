@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,8 @@ class SaveFile {
     // Condition() tells what was found.
     std::string Open(const std::filesystem::path& path, SaveState& state);
 
-    // Writes `state`; returns "" on success or what went wrong. Does nothing once closed.
+    // Writes `state`; returns "" on success or what went wrong. Does nothing once closed, and
+    // nothing when the file still holds exactly this save as the game last read or wrote it.
     std::string Save(SaveState& state);
 
     void Close() { open_ = false; }
@@ -84,10 +86,24 @@ class SaveFile {
     // The backup name for the file being replaced, or nothing when that file is the smaller one.
     std::filesystem::path BackupToKeep() const;
 
+    // When the file was last changed and how long it was, to tell whether it is still the file
+    // the game read or wrote.
+    struct FileStamp {
+        std::filesystem::file_time_type changed;
+        std::uintmax_t size = 0;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    std::optional<FileStamp> StampOfFile() const;
+    // Takes `image` as what the file holds now.
+    void Remember(std::vector<std::uint8_t> image);
+
     FileCalls* calls_;
     std::filesystem::path path_;
     bool open_ = false;
     SaveCondition condition_ = SaveCondition::kMissing;
+    // The save the file holds, as the game last read or wrote it; empty when not known.
+    std::vector<std::uint8_t> onDisk_;
+    std::optional<FileStamp> stamp_;
 };
 
 }  // namespace zem

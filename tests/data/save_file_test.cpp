@@ -338,8 +338,39 @@ TEST(SaveFile, ASmallerSaveNeverReplacesAWholeBackup) {
 
     // A whole save does become the backup.
     const std::vector<std::uint8_t> first = ReadBytes(folder / "ZEM1.DAT");
+    state.gameState[7] = 71;
     ASSERT_EQ(file.Save(state), "");
     EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak"), first);
+}
+
+TEST(SaveFile, AnUnchangedSaveIsNotWrittenAgainUnlessTheFileChangedMeanwhile) {
+    TempFolder folder;
+    SaveState state;
+    state.gameState[7] = 70;
+    const std::vector<std::uint8_t> image = EncodeSaveState(state);
+    WriteBytes(folder / "ZEM1.DAT", image);
+    SaveFile file;
+    file.Open(folder / "ZEM1.DAT", state);
+
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZEM1.DAT.bak"));  // nothing was replaced
+
+    // Changed behind the game's back, or taken away: the save is written again.
+    std::vector<std::uint8_t> edited = image;
+    edited[100] ^= 1;
+    WriteBytes(folder / "ZEM1.DAT", edited);
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT"), image);
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak"), edited);
+    std::filesystem::remove(folder / "ZEM1.DAT");
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT"), image);
+
+    // A changed state is written, and the save before it becomes the backup.
+    state.gameState[7] = 71;
+    ASSERT_EQ(file.Save(state), "");
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT.bak"), image);
+    EXPECT_EQ(ReadBytes(folder / "ZEM1.DAT"), EncodeSaveState(state));
 }
 
 TEST(SaveFile, ABackupIsRestoredOrSetAsideUnderAFreeName) {

@@ -305,6 +305,7 @@ TEST_F(SessionTest, ASaveThatWorksReportsNothing) {
 
 TEST_F(SessionTest, AFailedSaveIsReportedAndTheGameGoesOn) {
     Start();
+    game.save.gameState[40] = 1;
     std::filesystem::create_directory(folder / "ZEM1.DAT.tmp");
     const std::string error = SaveGame(game);
     EXPECT_NE(error, "");
@@ -314,6 +315,7 @@ TEST_F(SessionTest, AFailedSaveIsReportedAndTheGameGoesOn) {
 
 TEST_F(SessionTest, AFailedSaveOnClosingIsReturnedToTheCaller) {
     Start();
+    game.save.gameState[40] = 1;
     std::filesystem::create_directory(folder / "ZEM1.DAT.tmp");
     const std::string error = ShutDown(game);
     EXPECT_NE(error.find("ZEM1.DAT"), std::string::npos) << error;
