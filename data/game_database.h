@@ -113,12 +113,12 @@ void VisitTables(Io& io, Database& db) {
 
 // The tables exactly as the file holds them: names are only what the string fields carry.
 // `missingBytes` tells how much of the expected file was absent (a short or missing file reads as
-// zeros), `presentBytes` how much of it there was, and `extraBytes` how much followed the last
-// table.
+// zeros), `extraBytes` how much followed the last table, and `presentBytes` how much of the tables
+// there was.
 struct DatabaseImage {
     std::size_t missingBytes = 0;
-    std::size_t presentBytes = 0;
     std::size_t extraBytes = 0;
+    std::size_t presentBytes = 0;
 };
 DatabaseImage DecodeDatabase(ByteReader& reader, GameDatabase& db);
 DatabaseImage DecodeDatabase(std::span<const std::uint8_t> bytes, GameDatabase& db);

@@ -87,6 +87,7 @@ TEST_F(StartUpTest, ClosingTheTitleInsteadEndsTheGameWithTheCloseSteps) {
 TEST_F(StartUpTest, ASaveThatFailsOnClosingIsKeptForTheProgramToPrint) {
     Game game(ui, music, 1);
     const GameWindows windows = Start(game);
+    game.save.gameState[40] = 1;
     std::filesystem::create_directory(data / "ZEM1.DAT.tmp");
     windows.main->close();
     EXPECT_NE(windows.main->ShutDownProblem().find("ZEM1.DAT"), std::string::npos)

@@ -223,6 +223,9 @@ TEST_F(ZemExecutableTest, ATerminationSignalEndsTheGameAlsoWhenItCannotSave) {
         ASSERT_EQ(earlier.exitCode, 0) << earlier.error;
         if (!row.versionAlreadyRan)
             std::filesystem::remove_all(home / "ZEM");
+        // A byte too many, which the game leaves out of its next save: closing has a save to
+        // write even though nothing is played.
+        std::ofstream(folder / "ZEM1.DAT", std::ios::binary | std::ios::app).put('\0');
         MakeSavesFail(folder);
         const std::filesystem::path transcript = folder / "transcript.txt";
         QProcess game;
