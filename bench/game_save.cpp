@@ -1,5 +1,6 @@
 // A save as the game makes it: the state encoded, written to a temporary file, flushed, the old
-// file kept as the backup, the new one renamed into place and the folder flushed.
+// file kept as the backup, the new one renamed into place and the folder flushed. The state
+// changes before every save, as an unchanged one is not written again.
 #include <cstdio>
 
 #include "bench/bench_timing.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     return zem::bench::PrintMeanNanoseconds(repetitions.count, [&] {
+        state.gameState[0] ^= 1;
         const std::string problem = save.Save(state);
         if (!problem.empty())
             std::fprintf(stderr, "%s\n", problem.c_str());

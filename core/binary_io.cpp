@@ -11,8 +11,8 @@ bool ByteReader::Refill() {
         return false;
     consumed_ += window_.size();
     position_ = 0;
-    const std::size_t filled = source_(room_);
-    window_ = std::span<const std::uint8_t>(room_).first(std::min(filled, room_.size()));
+    const std::size_t filled = source_(std::span(room_.get(), roomSize_));
+    window_ = std::span<const std::uint8_t>(room_.get(), std::min(filled, roomSize_));
     if (filled == 0)
         source_ = nullptr;
     return filled > 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,7 +37,9 @@ class ByteReader {
     // Reads what `source` gives through a window of `windowSize` bytes, so that a large file never
     // has to be in memory whole.
     ByteReader(ByteSource source, std::size_t windowSize)
-        : source_(std::move(source)), room_(std::max<std::size_t>(windowSize, 1)) {}
+        : source_(std::move(source)),
+          roomSize_(std::max<std::size_t>(windowSize, 1)),
+          room_(std::make_unique_for_overwrite<std::uint8_t[]>(roomSize_)) {}
 
     // Bytes read or asked for so far, those past the end included.
     std::size_t Position() const { return consumed_ + position_; }
@@ -105,7 +108,9 @@ class ByteReader {
     std::size_t consumed_ = 0;
     std::size_t missing_ = 0;
     ByteSource source_;
-    std::vector<std::uint8_t> room_;
+    // Where the source's bytes go; only what the source filled is ever read.
+    std::size_t roomSize_ = 0;
+    std::unique_ptr<std::uint8_t[]> room_;
 };
 
 // Appends values in the same layout.

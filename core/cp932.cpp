@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -209,8 +210,10 @@ void Cp932CodeDecoder::Append(std::string& text, std::span<const std::uint16_t> 
     if (characters == 0)
         return;
     const std::size_t start = text.size();
-    // A character of CP932 takes at most three bytes of UTF-8.
-    text.reserve(start + 3 * static_cast<std::size_t>(characters));
+    // A character of CP932 takes at most three bytes of UTF-8; each is copied as four, the last
+    // one a spare byte, so that every copy is one fixed-size move.
+    text.resize(start + 3 * static_cast<std::size_t>(characters) + 1);
+    char* out = text.data() + start;
     for (const std::uint16_t stored : codes) {
         if (stored == 0)
             continue;
@@ -222,8 +225,10 @@ void Cp932CodeDecoder::Append(std::string& text, std::span<const std::uint16_t> 
             text += CharacterCodesToUtf8(Unmasked(codes, mask));
             return;
         }
-        text.append(character.bytes.data(), character.length);
+        std::memcpy(out, character.bytes.data(), character.bytes.size());
+        out += character.length;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 }  // namespace zem
