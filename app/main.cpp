@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/data_folder_lock.h"
+#include "app/font_warm_up.h"
 #include "app/game_music.h"
 #include "app/game_termination.h"
 #include "app/key_recorder.h"
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
     }
 
     zem::TerminationSignals::Block();
+    // The font configuration is read while Qt and the game's files start; the title needs it.
+    zem::FontWarmUp fonts;
     QApplication application(argc, argv);
     zem::ApplyGameLook(application);
     const std::filesystem::path programFolder =
@@ -170,6 +173,7 @@ int main(int argc, char** argv) {
     QObject::connect(&termination, &zem::TerminationSignals::Received,
                      [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
+    fonts.Wait();
     const zem::GameWindows windows = zem::StartUp(
         game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt", *clock,
         std::cerr, [&database](zem::GameDatabase& db) { return database.MoveInto(db); });
