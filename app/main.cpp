@@ -16,7 +16,7 @@
 #include "app/unattended_ui.h"
 #include "config/ini_file_store.h"
 #include "config/music.h"
-#include "data/database_preload.h"
+#include "data/content_preload.h"
 #include "data/event_scripts.h"
 #include "ui/qt_ui.h"
 #include "ui/transcript.h"
@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    // The database is read on a second thread while the title window starts.
-    zem::DatabasePreload database(folder->Database());
+    // The content is read on a second thread while the title window starts.
+    zem::ContentPreload content(folder->Database(), programFolder / zem::kEventFileName);
 
     PlayerSide player(
         transcript.get(),
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     fonts.Wait();
     const zem::GameWindows windows = zem::StartUp(
         game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt", *clock,
-        std::cerr, [&database](zem::GameDatabase& db) { return database.MoveInto(db); });
+        std::cerr, [&content](zem::GameDatabase& db) { return content.MoveDatabaseInto(db); });
     if (!windows.main) {
         std::cerr << "zem: the save cannot be used as it is; see the messages above\n";
         return EXIT_FAILURE;
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     for (const zem::SquareBattle& square : options.squareBattles)
         windows.main->Scripts().AddSquareBattle(square);
     std::string scriptProblem;
-    if (auto scripts = zem::LoadEventScripts(programFolder / zem::kEventFileName, scriptProblem)) {
+    if (auto scripts = content.TakeScripts(scriptProblem)) {
         windows.main->Scripts().Use(std::move(*scripts));
     } else {
         std::cerr << "zem: " << scriptProblem

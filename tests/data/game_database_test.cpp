@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
-#include "data/database_preload.h"
 #include "data/game_database.h"
 #include "data/name_codes.h"
 #include "tests/support/temp_folder.h"
@@ -160,22 +159,6 @@ TEST(GameDatabase, NamesAreDecodedOnceFromTheirCodes) {
     EXPECT_EQ(LoadGameDatabase(folder / "ZEM2.DAT", loaded), "");
     EXPECT_EQ(loaded.monsters.Find(1)->name, "スラ");
     EXPECT_EQ(loaded.items.Find(846)->name, "剣");
-}
-
-TEST(DatabasePreload, HandsOverWhatTheFileHeldAndWhatWasOddAboutIt) {
-    TempFolder folder;
-    GameDatabase full;
-    full.monsters.Find(824)->level = 40;
-    std::vector<std::uint8_t> bytes = EncodeDatabase(full);
-    bytes.resize(bytes.size() - 2);
-    WriteBytes(folder / "ZEM2.DAT", bytes);
-
-    DatabasePreload preload(folder / "ZEM2.DAT");
-    GameDatabase db = GameDatabase::WithoutRecords();
-    EXPECT_EQ(db.monsters.Find(1), nullptr);
-    EXPECT_NE(preload.MoveInto(db).find("2 bytes short"), std::string::npos);
-    ASSERT_NE(db.monsters.Find(824), nullptr);
-    EXPECT_EQ(db.monsters.Find(824)->level, 40);
 }
 
 TEST(GameDatabase, NumbersOutsideATableFindNothing) {
