@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/data_folder_lock.h"
-#include "app/font_warm_up.h"
+#include "app/font_configuration.h"
 #include "app/game_music.h"
 #include "app/game_termination.h"
 #include "app/key_recorder.h"
@@ -126,8 +126,10 @@ int main(int argc, char** argv) {
     }
 
     zem::TerminationSignals::Block();
-    // The font configuration is read while Qt and the game's files start; the title needs it.
-    zem::FontWarmUp fonts;
+    // One second thread reads what the title and the game need while Qt starts: first the font
+    // configuration, then, once the data folder is known, the game's content.
+    zem::BackgroundWork background;
+    std::future<void> fonts = background.Start(zem::ReadFontConfiguration);
     QApplication application(argc, argv);
     zem::ApplyGameLook(application);
     const std::filesystem::path programFolder =
@@ -150,8 +152,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    // The content is read on a second thread while the title window starts.
-    zem::ContentPreload content(folder->Database(), programFolder / zem::kEventFileName);
+    // The content is read on the second thread while the title window starts.
+    zem::ContentPreload content(background, folder->Database(),
+                                programFolder / zem::kEventFileName);
 
     PlayerSide player(
         transcript.get(),
@@ -173,7 +176,7 @@ int main(int argc, char** argv) {
     QObject::connect(&termination, &zem::TerminationSignals::Received,
                      [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
-    fonts.Wait();
+    fonts.get();
     const zem::GameWindows windows = zem::StartUp(
         game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt", *clock,
         std::cerr, [&content](zem::GameDatabase& db) { return content.MoveDatabaseInto(db); });

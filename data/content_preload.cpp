@@ -4,29 +4,18 @@
 
 namespace zem {
 
-ContentPreload::ContentPreload(std::filesystem::path database, std::filesystem::path scripts) {
-    std::packaged_task<LoadedDatabase()> loadDatabase([file = std::move(database)] {
-        LoadedDatabase loaded;
-        loaded.problems = LoadGameDatabase(file, loaded.tables);
-        return loaded;
-    });
-    std::packaged_task<LoadedScripts()> loadScripts([file = std::move(scripts)] {
-        LoadedScripts loaded;
-        loaded.scripts = LoadEventScripts(file, loaded.problem);
-        return loaded;
-    });
-    database_ = loadDatabase.get_future();
-    scripts_ = loadScripts.get_future();
-    thread_ = std::thread(
-        [loadDatabase = std::move(loadDatabase), loadScripts = std::move(loadScripts)]() mutable {
-            loadDatabase();
-            loadScripts();
-        });
-}
-
-ContentPreload::~ContentPreload() {
-    thread_.join();
-}
+ContentPreload::ContentPreload(BackgroundWork& work, std::filesystem::path database,
+                               std::filesystem::path scripts)
+    : database_(work.Start([file = std::move(database)] {
+          LoadedDatabase loaded;
+          loaded.problems = LoadGameDatabase(file, loaded.tables);
+          return loaded;
+      })),
+      scripts_(work.Start([file = std::move(scripts)] {
+          LoadedScripts loaded;
+          loaded.scripts = LoadEventScripts(file, loaded.problem);
+          return loaded;
+      })) {}
 
 std::string ContentPreload::MoveDatabaseInto(GameDatabase& db) {
     LoadedDatabase loaded = database_.get();

@@ -4,23 +4,20 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "core/background_work.h"
 #include "data/event_scripts.h"
 #include "data/game_database.h"
 
 namespace zem {
 
-// The game's content read on a second thread while the program starts its windows: the database
-// first, then the square scripts. The database's tables are made on that thread too: at over a
-// megabyte they are the largest thing the game makes at start.
+// The game's content read by background work while the program starts its windows: the database
+// first, then the square scripts. The database's tables are made there too: at over a megabyte
+// they are the largest thing the game makes at start.
 class ContentPreload {
   public:
-    ContentPreload(std::filesystem::path database, std::filesystem::path scripts);
-    // Waits for the thread, so that no load outlives its owner.
-    ~ContentPreload();
-    ContentPreload(const ContentPreload&) = delete;
-    ContentPreload& operator=(const ContentPreload&) = delete;
+    ContentPreload(BackgroundWork& work, std::filesystem::path database,
+                   std::filesystem::path scripts);
 
     // Each of these waits for its load and hands over what it read, once.
 
@@ -40,7 +37,6 @@ class ContentPreload {
     };
     std::future<LoadedDatabase> database_;
     std::future<LoadedScripts> scripts_;
-    std::thread thread_;
 };
 
 }  // namespace zem

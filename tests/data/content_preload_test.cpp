@@ -20,7 +20,8 @@ TEST(ContentPreload, HandsOverWhatTheFilesHeldAndWhatWasOddAboutThem) {
     scripts.answers.push_back({3, {"カード"}, {10001}, 0});
     folder.Write("zem_events.txt", SerializeEventScripts(scripts));
 
-    ContentPreload preload(folder / "ZEM2.DAT", folder / "zem_events.txt");
+    BackgroundWork work;
+    ContentPreload preload(work, folder / "ZEM2.DAT", folder / "zem_events.txt");
     GameDatabase db = GameDatabase::WithoutRecords();
     EXPECT_EQ(db.monsters.Find(1), nullptr);
     EXPECT_NE(preload.MoveDatabaseInto(db).find("2 bytes short"), std::string::npos);
@@ -35,7 +36,8 @@ TEST(ContentPreload, HandsOverWhatTheFilesHeldAndWhatWasOddAboutThem) {
 
 TEST(ContentPreload, MissingFilesAreProblemsNotCrashes) {
     TempFolder folder;
-    ContentPreload preload(folder / "ZEM2.DAT", folder / "zem_events.txt");
+    BackgroundWork work;
+    ContentPreload preload(work, folder / "ZEM2.DAT", folder / "zem_events.txt");
     std::string problem;
     EXPECT_FALSE(preload.TakeScripts(problem).has_value());
     EXPECT_NE(problem.find("cannot read"), std::string::npos);
