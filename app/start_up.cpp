@@ -19,9 +19,11 @@ GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
                     const DatabaseLoader& loadDatabase) {
     GameWindows windows;
     windows.title = std::make_unique<TitleWindow>(game, observer);
+    // The title is painted when the event loop next runs, with the start caption already in
+    // place: the content is read on a second thread, so that is a few milliseconds from now, less
+    // than painting it twice would take. A question about the save, asked before then, paints it
+    // reading "Loading...". The player's keys wait until the game is ready.
     windows.title->show();
-    // Paint the title before the files load; the player's keys wait until the game is ready.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // The store says itself what it could not write; the game's own music plays all the same.
     StoreDefaultMusicOnFirstRun(settings);
