@@ -176,10 +176,12 @@ int main(int argc, char** argv) {
     QObject::connect(&termination, &zem::TerminationSignals::Received,
                      [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
-    fonts.get();
-    const zem::GameWindows windows = zem::StartUp(
-        game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt", *clock,
-        std::cerr, [&content](zem::GameDatabase& db) { return content.MoveDatabaseInto(db); });
+    const zem::StartUpLoads loads{
+        [&fonts] { fonts.get(); },
+        [&content](zem::GameDatabase& db) { return content.MoveDatabaseInto(db); }};
+    const zem::GameWindows windows =
+        zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
+                     *clock, std::cerr, loads);
     if (!windows.main) {
         std::cerr << "zem: the save cannot be used as it is; see the messages above\n";
         return EXIT_FAILURE;

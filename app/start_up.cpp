@@ -15,10 +15,11 @@ std::unique_ptr<Clock> SessionClock(const std::optional<std::uint64_t>& seed) {
 
 GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
                     const DataFolder& folder, const std::filesystem::path& messageFile,
-                    const Clock& clock, std::ostream& problems,
-                    const DatabaseLoader& loadDatabase) {
+                    const Clock& clock, std::ostream& problems, const StartUpLoads& loads) {
     GameWindows windows;
     windows.title = std::make_unique<TitleWindow>(game, observer);
+    if (loads.awaitFonts)
+        loads.awaitFonts();
     // The title is painted when the event loop next runs, with the start caption already in
     // place: the content is read on a second thread, so that is a few milliseconds from now, less
     // than painting it twice would take. A question about the save, asked before then, paints it
@@ -31,7 +32,8 @@ GameWindows StartUp(Game& game, SettingsStore& settings, PlayObserver& observer,
     game.music.PlayScene(MusicScene::kTitle);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const StartResult start = StartGame(game, settings, folder, messageFile, clock, loadDatabase);
+    const StartResult start =
+        StartGame(game, settings, folder, messageFile, clock, loads.loadDatabase);
     problems << start.problems;
     if (!start.playable) {
         QApplication::restoreOverrideCursor();

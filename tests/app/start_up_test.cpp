@@ -42,6 +42,27 @@ class StartUpTest : public ::testing::Test {
     RecordingPlayObserver observer;
 };
 
+TEST_F(StartUpTest, LoadsDoneElsewhereAreAwaitedWhereTheyAreNeeded) {
+    Game game(ui, music, 1, GameDatabase::WithoutRecords());
+    std::vector<std::string> steps;
+    const StartUpLoads loads{
+        [&] { steps.push_back("fonts, " + std::to_string(observer.reports.size())); },
+        [&](GameDatabase& db) {
+            steps.push_back("database");
+            db = GameDatabase();
+            db.monsters.Find(5)->level = 12;
+            return std::string("read beside\n");
+        }};
+    const GameWindows windows = StartUp(game, settings, observer, DataFolder{data.Path()},
+                                        data / "zem_messages.txt", clock, problems, loads);
+    ASSERT_NE(windows.main, nullptr);
+    // The fonts before the title showed, the database once.
+    EXPECT_EQ(steps, (std::vector<std::string>{"fonts, 0", "database"}));
+    EXPECT_EQ(observer.reports, std::vector<std::string>{"SCENE title"});
+    EXPECT_EQ(game.database.monsters.Find(5)->level, 12);
+    EXPECT_NE(problems.str().find("read beside"), std::string::npos);
+}
+
 TEST_F(StartUpTest, TheTitleLeadsIntoTheTownOnAKey) {
     Game game(ui, music, 1);
     const GameWindows windows = Start(game);
