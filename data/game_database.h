@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -10,6 +11,7 @@
 #include "core/database_records.h"
 #include "core/int16_grid.h"
 #include "core/maze_planes.h"
+#include "core/prefault.h"
 
 namespace zem {
 
@@ -42,7 +44,15 @@ inline constexpr int kResult = 7;
 template <typename Record>
 class RecordTable {
   public:
-    explicit RecordTable(int size) : records_(static_cast<std::size_t>(size)) {}
+    explicit RecordTable(int size) {
+        const auto count = static_cast<std::size_t>(std::max(size, 0));
+        records_.reserve(count);
+        // The large tables are written whole as soon as they are made.
+        constexpr std::size_t kLargeTable = 256 * 1024;
+        if (count * sizeof(Record) >= kLargeTable)
+            PrefaultForWriting(records_.data(), count * sizeof(Record));
+        records_.resize(count);
+    }
 
     int Size() const { return static_cast<int>(records_.size()); }
     bool Contains(int number) const { return number >= 0 && number < Size(); }
