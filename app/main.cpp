@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
     zem::BackgroundWork background;
     std::future<void> fonts = background.Start(zem::ReadFontConfiguration);
     QApplication application(argc, argv);
+    // Qt closes the font configuration when the application ends, so the reading must be over by
+    // then, however main ends.
+    const auto fontsReadFirst = qScopeGuard([&fonts] { fonts.wait(); });
     zem::ApplyGameLook(application);
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdString();
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
                      [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
     const zem::StartUpLoads loads{
-        [&fonts] { fonts.get(); },
+        [&fonts] { fonts.wait(); },
         [&content](zem::GameDatabase& db) { return content.MoveDatabaseInto(db); }};
     const zem::GameWindows windows =
         zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
