@@ -96,8 +96,7 @@ MainWindow::MainWindow(Game& game, SettingsStore& settings, PlayObserver& observ
     host_.Add(SceneId::kChest, MakerOf<ChestScene>(stage));
     host_.Add(SceneId::kConversation, MakerOf<ConversationScene>(stage));
     host_.OnSceneChanged([this] { UpdateCaption(); });
-
-    host_.Start(SceneId::kCastle);
+    UpdateCaption();
 
     const QRect placement = OpeningPlacement(settings_, windowTitle().toStdString(),
                                              screen()->availableVirtualGeometry());
@@ -128,8 +127,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     // Restoring a minimised window shows nothing new.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // The castle is built when the window first shows, at the size it shows at: until the
+        // player leaves the title there is nothing to lay out.
+        if (!started_) {
+            started_ = true;
+            host_.Start(SceneId::kCastle);
+        }
         host_.Show();
+    }
     QWidget::showEvent(event);
 }
 

@@ -19,7 +19,8 @@ class PartyPanel;
 // frmMain: the frame around the game's scenes. It keeps the caption ("vuro" in town, the title
 // banner in the maze), its placement in the settings store under the caption it has at the time,
 // the scale of its 220 × 220 logical units, Ctrl to save, the music's loop and the close steps; the
-// scene host shows the scenes and the party panel along the bottom.
+// scene host shows the scenes, from the castle on when the window first shows, and the party panel
+// along the bottom.
 class MainWindow final : public QWidget {
     Q_OBJECT
 
@@ -55,6 +56,8 @@ class MainWindow final : public QWidget {
     QTimer* tmrMusic_;
     FloorScripts scripts_;
     SceneHost host_;
+    // Whether the first scene has been opened (on the window's first showing).
+    bool started_ = false;
     bool closed_ = false;
     std::string shutDownProblem_;
 };

@@ -113,12 +113,12 @@ TEST_F(MainWindowTest, OpensOnTheCastleMenuWithItsFirstLineSelected) {
     MainWindow window(game, settings, observer);
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "vuro");
+    window.show();
     EXPECT_EQ(Lines(List(window, "lstVorlaine")),
               (QStringList{"G)ギ ル タ ブ リ ル の 酒 場", "T)テ ィ ア マ ト の 宿 屋",
                            "M)マ ル ド ゥ ー ク 商 店", "A)ア プ ス ー 寺 院 ",
                            "B)バ ビ ロ ン 星 占 所", "E)町 外 れ "}));
     EXPECT_EQ(List(window, "lstVorlaine").currentRow(), 0);
-    window.show();
     EXPECT_EQ(VisiblePanels(window), QStringList{"fraVorlaine"});
     QTest::keyClick(&List(window, "lstVorlaine"), Qt::Key_E);
     EXPECT_EQ(Lines(List(window, "lstEdgeOfTown")),
