@@ -2,10 +2,17 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+#include <QStringList>
+
 namespace zem {
 
 void ReadFontConfiguration() {
     FcInit();
+}
+
+void ListSystemFonts() {
+    QFontDatabase::families();
 }
 
 }  // namespace zem

@@ -7,4 +7,9 @@ namespace zem {
 // thread while Qt starts.
 void ReadFontConfiguration();
 
+// Has Qt list the system's fonts, the next part of showing the first line of text, so that it can
+// be done on another thread while the title window is made (Qt's font list is shared and
+// thread-safe). Needs the application object, and is to be over before that object goes.
+void ListSystemFonts();
+
 }  // namespace zem

@@ -128,13 +128,18 @@ int main(int argc, char** argv) {
 
     zem::TerminationSignals::Block();
     // One second thread reads what the title and the game need while Qt starts: first the font
-    // configuration, then, once the data folder is known, the game's content.
+    // configuration, then Qt's list of fonts, then, once the data folder is known, the game's
+    // content.
     zem::BackgroundWork background;
-    std::future<void> fonts = background.Start(zem::ReadFontConfiguration);
+    std::future<void> fontConfiguration = background.Start(zem::ReadFontConfiguration);
     QApplication application(argc, argv);
-    // Qt closes the font configuration when the application ends, so the reading must be over by
-    // then, however main ends.
-    const auto fontsReadFirst = qScopeGuard([&fonts] { fonts.wait(); });
+    std::future<void> fontList = background.Start(zem::ListSystemFonts);
+    // Qt closes the font configuration and its font list when the application ends, so the reading
+    // must be over by then, however main ends.
+    const auto fontsReadFirst = qScopeGuard([&fontConfiguration, &fontList] {
+        fontConfiguration.wait();
+        fontList.wait();
+    });
     zem::ApplyGameLook(application);
     const std::filesystem::path programFolder =
         QCoreApplication::applicationDirPath().toStdString();
@@ -181,7 +186,7 @@ int main(int argc, char** argv) {
                      [&ending] { ending.Terminate(); });
     const std::unique_ptr<zem::Clock> clock = zem::SessionClock(options.seed);
     const zem::StartUpLoads loads{
-        [&fonts] { fonts.wait(); },
+        [&fontList] { fontList.wait(); },
         [&content](zem::GameDatabase& db) { return content.MoveDatabaseInto(db); }};
     const zem::GameWindows windows =
         zem::StartUp(game, settings, player.Observer(), *folder, programFolder / "zem_messages.txt",
