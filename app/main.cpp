@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
         recorder.emplace(*keyLog, seed);
     zem::IniFileStore settings(
         zem::UserSettingsFile(Environment("XDG_CONFIG_HOME"), Environment("HOME")));
-    zem::Game game(player.Ui(), player.Music(), seed, zem::GameDatabase::WithoutRecords());
+    zem::Game game(player.Ui(), player.Music(), seed, zem::Game::DatabaseLoadedLater{});
     player.Dialogs().Attach(game, player.Observer());
     // Logging out or a kill closes the game the ordinary way, so it saves; also during start-up.
     zem::TerminationSignals termination;

@@ -142,18 +142,19 @@ std::string SaveFile::Open(const fs::path& path, SaveState& state) {
     path_ = path;
     open_ = true;
     std::string error;
-    const std::vector<std::uint8_t> image = ReadFileBytes(path, error, *calls_);
+    std::vector<std::uint8_t> image = ReadFileBytes(path, error, *calls_);
+    const std::size_t size = image.size();
     std::size_t missing = 0;
     DecodeSaveState(image, state, missing);
-    condition_ = ConditionOf(path, error, image.size(), missing);
-    Remember(condition_ == SaveCondition::kWhole ? image : std::vector<std::uint8_t>{});
+    condition_ = ConditionOf(path, error, size, missing);
+    Remember(condition_ == SaveCondition::kWhole ? std::move(image) : std::vector<std::uint8_t>{});
     switch (condition_) {
         case SaveCondition::kUnreadable:
             return error + "\n";
         case SaveCondition::kWriteProtected:
             return path.string() + " may not be written (its mode forbids it)\n";
         case SaveCondition::kShort:
-            if (image.empty())
+            if (size == 0)
                 return path.string() + " is empty\n";
             return path.string() + " is " + std::to_string(missing) +
                    " bytes short: the rest reads as zeros\n";
@@ -161,7 +162,7 @@ std::string SaveFile::Open(const fs::path& path, SaveState& state) {
         case SaveCondition::kWhole:
             break;
     }
-    if (image.size() > kSaveFileSize)
+    if (size > kSaveFileSize)
         return path.string() + " is longer than a save file; the extra bytes are ignored\n";
     return {};
 }

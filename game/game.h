@@ -39,9 +39,11 @@ inline constexpr std::int16_t kChest = 3;
 class Game {
   public:
     Game(Ui& ui, Music& music, std::uint64_t seed) : ui(ui), music(music), random(seed) {}
-    // A game whose database is made elsewhere, or is to be loaded into it later.
-    Game(Ui& ui, Music& music, std::uint64_t seed, GameDatabase&& database)
-        : ui(ui), music(music), random(seed), database(std::move(database)) {}
+    // Asks for a game whose database is loaded into it later: its record tables start empty.
+    struct DatabaseLoadedLater {};
+    // The empty database is made in its place, not copied there: it is tens of kilobytes.
+    Game(Ui& ui, Music& music, std::uint64_t seed, DatabaseLoadedLater)
+        : ui(ui), music(music), random(seed), database(GameDatabase::WithoutRecords()) {}
 
     Ui& ui;
     Music& music;

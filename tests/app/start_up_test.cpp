@@ -43,7 +43,7 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, LoadsDoneElsewhereAreAwaitedWhereTheyAreNeeded) {
-    Game game(ui, music, 1, GameDatabase::WithoutRecords());
+    Game game(ui, music, 1, Game::DatabaseLoadedLater{});
     std::vector<std::string> steps;
     const StartUpLoads loads{
         [&] { steps.push_back("fonts, " + std::to_string(observer.reports.size())); },
