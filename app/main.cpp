@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
         recorder.emplace(*keyLog, seed);
     zem::IniFileStore settings(
         zem::UserSettingsFile(Environment("XDG_CONFIG_HOME"), Environment("HOME")));
-    zem::Game game(player.Ui(), player.Music(), seed, zem::Game::DatabaseLoadedLater{});
+    const auto madeGame = std::make_unique<zem::Game>(player.Ui(), player.Music(), seed,
+                                                      zem::Game::DatabaseLoadedLater{});
+    zem::Game& game = *madeGame;
     player.Dialogs().Attach(game, player.Observer());
     // Logging out or a kill closes the game the ordinary way, so it saves; also during start-up.
     zem::TerminationSignals termination;

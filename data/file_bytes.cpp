@@ -6,6 +6,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/prefault.h"
+
 namespace zem {
 namespace {
 
@@ -149,7 +151,11 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::string& error
     constexpr std::size_t kFirstRoom = 64 * 1024;
     std::error_code failure;
     const std::uintmax_t expected = fs::file_size(file, failure);
-    std::vector<std::uint8_t> bytes(failure ? kFirstRoom : static_cast<std::size_t>(expected) + 1);
+    const std::size_t room = failure ? kFirstRoom : static_cast<std::size_t>(expected) + 1;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(room);
+    PrefaultForWriting(bytes.data(), room);
+    bytes.resize(room);
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size())

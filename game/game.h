@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "config/music.h"
@@ -44,6 +44,11 @@ class Game {
     // The empty database is made in its place, not copied there: it is tens of kilobytes.
     Game(Ui& ui, Music& music, std::uint64_t seed, DatabaseLoadedLater)
         : ui(ui), music(music), random(seed), database(GameDatabase::WithoutRecords()) {}
+
+    // A game made with new has its pages mapped in one call before it is built: at over 200 KB,
+    // taking one page fault per page as it is written is a noticeable part of the start.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* game, std::size_t size);
 
     Ui& ui;
     Music& music;
