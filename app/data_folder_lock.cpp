@@ -82,12 +82,14 @@ std::string CannotCreate(const std::filesystem::path& path, int number) {
 
 }  // namespace
 
-DataFolderLock::DataFolderLock(std::filesystem::path file, int descriptor)
-    : file_(std::move(file)), descriptor_(descriptor) {}
+DataFolderLock::DataFolderLock(int descriptor) : descriptor_(descriptor) {}
 
 DataFolderLock::~DataFolderLock() {
-    // Removed while still locked, so that no other copy takes a file that is about to go.
-    ::unlink(file_.c_str());
+    // Emptied while still locked, so that the next copy finds no process number in it. The file
+    // stays for the next start: removing it would have the system free it at the last close, which
+    // costs more than all the rest of letting the folder go. Should emptying fail, the next copy
+    // says it took over a lock left behind, which is harmless.
+    [[maybe_unused]] const int emptied = ::ftruncate(descriptor_, 0);
     ::close(descriptor_);
 }
 
@@ -119,7 +121,7 @@ std::unique_ptr<DataFolderLock> LockDataFolder(const DataFolder& folder, std::os
             ::close(descriptor);
             return nullptr;
         }
-        return std::make_unique<DataFolderLock>(path, descriptor);
+        return std::make_unique<DataFolderLock>(descriptor);
     }
     error = "cannot lock " + path.string() + ": other copies keep replacing it";
     return nullptr;

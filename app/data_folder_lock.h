@@ -12,16 +12,17 @@ namespace zem {
 // A data folder held by this copy of the game: the lock file `zem.lock` in it, locked with flock()
 // and holding this copy's process number. The system lets go of the lock when the holder ends in
 // any way, so a copy that crashed never keeps the folder, even when its process number has since
-// gone to another program. The file is removed when the lock is destroyed.
+// gone to another program. When the lock is destroyed the file is emptied and left for the next
+// copy; a lock file that still names a process was left by a copy that ended without closing.
 class DataFolderLock {
   public:
-    DataFolderLock(std::filesystem::path file, int descriptor);
+    // Takes over `descriptor`, the lock file open and locked.
+    explicit DataFolderLock(int descriptor);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   private:
-    std::filesystem::path file_;
     int descriptor_;
 };
 

@@ -35,9 +35,13 @@ TEST(LockDataFolderTest, OneLockPerFolderUntilItIsReleased) {
     error.clear();
     EXPECT_NE(LockDataFolder({second.Path()}, notes, error), nullptr) << error;
 
+    // Let go, the lock file stays for the next copy, which takes it without a word.
     held.reset();
-    EXPECT_FALSE(std::filesystem::exists(first / "zem.lock"));
-    EXPECT_NE(LockDataFolder({first.Path()}, notes, error), nullptr) << error;
+    EXPECT_TRUE(std::filesystem::exists(first / "zem.lock"));
+    EXPECT_EQ(std::filesystem::file_size(first / "zem.lock"), 0U);
+    const auto again = LockDataFolder({first.Path()}, notes, error);
+    EXPECT_NE(again, nullptr) << error;
+    EXPECT_EQ(ReadLines(first / "zem.lock"), std::vector<std::string>{kOwnProcess});
     EXPECT_EQ(notes.str(), "");
 }
 
@@ -52,8 +56,9 @@ TEST(LockDataFolderTest, ALongSessionKeepsItsLock) {
     EXPECT_EQ(LockDataFolder({folder.Path()}, notes, error), nullptr);
 }
 
-// A lock file nobody holds is what a copy that ended without removing it left behind, whatever it
-// says: also when the process number it names is running, as another program's or as this one's.
+// A lock file nobody holds is taken, whatever it says. One that names a process was left by a copy
+// that ended without closing: so also when that number is running, as another program's or as this
+// one's.
 TEST(LockDataFolderTest, ALockFileNobodyHoldsIsTakenOverWhateverItSays) {
     const std::string path = "zem.lock";
     struct Row {

@@ -162,7 +162,7 @@ TEST_F(ZemExecutableTest, ATerminationSignalClosesTheGameWithItsCloseSteps) {
     EXPECT_EQ(game.exitCode(), 0);
     // The close steps saved again over the start-up save, which became the backup.
     EXPECT_TRUE(std::filesystem::exists(data / "ZEM1.DAT.bak"));
-    EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
+    EXPECT_EQ(Contents(data / "zem.lock"), "") << "the lock file still names the game";
 }
 
 // A folder where the save's temporary file must go: every save in `data` fails, whoever runs.
@@ -188,7 +188,7 @@ TEST_F(ZemExecutableTest, AScriptedRunWhoseStartUpNeedsAnAnswerEndsWithExitCodeO
             << run.error;
         EXPECT_NE(run.error.find("zem: the key script cannot start"), std::string::npos)
             << run.error;
-        EXPECT_FALSE(std::filesystem::exists(folder / "zem.lock"));
+        EXPECT_EQ(Contents(folder / "zem.lock"), "") << "the lock file still names the game";
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(ZemExecutableTest, ASaveThatCannotBeReadEndsTheGameWithExitCodeOneAndIsLe
         << run.error;
     EXPECT_TRUE(std::filesystem::is_directory(data / "ZEM1.DAT"));
     EXPECT_FALSE(std::filesystem::exists(data / "ZEM1.DAT.bak"));
-    EXPECT_FALSE(std::filesystem::exists(data / "zem.lock"));
+    EXPECT_EQ(Contents(data / "zem.lock"), "") << "the lock file still names the game";
 }
 
 // However its saves fail, a game that is told to end ends, having tried to save once more.
@@ -244,7 +244,7 @@ TEST_F(ZemExecutableTest, ATerminationSignalEndsTheGameAlsoWhenItCannotSave) {
         EXPECT_NE(error.find("cannot create " + (folder / "ZEM1.DAT.tmp").string()),
                   std::string::npos)
             << error;
-        EXPECT_FALSE(std::filesystem::exists(folder / "zem.lock"));
+        EXPECT_EQ(Contents(folder / "zem.lock"), "") << "the lock file still names the game";
         EXPECT_TRUE(std::filesystem::exists(folder / "ZEM1.DAT"));
     }
 }
