@@ -40,30 +40,25 @@ inline constexpr int kResultKind = 6;  // 0: the recipe casts a spell
 inline constexpr int kResult = 7;
 }  // namespace AlchemyColumn
 
-// A table of records addressed by number; numbers outside it find nothing.
+// A table of records addressed by number; numbers outside it find nothing. The large tables are
+// written whole as soon as they are made, so they are made of written blocks.
 template <typename Record>
 class RecordTable {
   public:
-    explicit RecordTable(int size) {
-        const auto count = static_cast<std::size_t>(std::max(size, 0));
-        records_.reserve(count);
-        // The large tables are written whole as soon as they are made.
-        constexpr std::size_t kLargeTable = 256 * 1024;
-        if (count * sizeof(Record) >= kLargeTable)
-            PrefaultForWriting(records_.data(), count * sizeof(Record));
-        records_.resize(count);
-    }
+    using Storage = std::vector<Record, WrittenBlockAllocator<Record>>;
+
+    explicit RecordTable(int size) : records_(static_cast<std::size_t>(std::max(size, 0))) {}
 
     int Size() const { return static_cast<int>(records_.size()); }
     bool Contains(int number) const { return number >= 0 && number < Size(); }
     const Record* Find(int number) const { return Contains(number) ? &records_[number] : nullptr; }
     Record* Find(int number) { return Contains(number) ? &records_[number] : nullptr; }
 
-    std::vector<Record>& Records() { return records_; }
-    const std::vector<Record>& Records() const { return records_; }
+    Storage& Records() { return records_; }
+    const Storage& Records() const { return records_; }
 
   private:
-    std::vector<Record> records_;
+    Storage records_;
 };
 
 // The game database: all fixed content, read once at start-up.

@@ -5,13 +5,11 @@
 namespace zem {
 
 void* Game::operator new(std::size_t size) {
-    void* game = ::operator new(size);
-    PrefaultForWriting(game, size);
-    return game;
+    return AllocateWrittenBlock(size);
 }
 
 void Game::operator delete(void* game, std::size_t size) {
-    ::operator delete(game, size);
+    FreeWrittenBlock(game, size);
 }
 
 }  // namespace zem

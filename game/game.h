@@ -45,8 +45,8 @@ class Game {
     Game(Ui& ui, Music& music, std::uint64_t seed, DatabaseLoadedLater)
         : ui(ui), music(music), random(seed), database(GameDatabase::WithoutRecords()) {}
 
-    // A game made with new has its pages mapped in one call before it is built: at over 200 KB,
-    // taking one page fault per page as it is written is a noticeable part of the start.
+    // A game made with new is a written block (see AllocateWrittenBlock): at over 200 KB, taking
+    // one page fault per page as it is built is a noticeable part of the start.
     static void* operator new(std::size_t size);
     static void operator delete(void* game, std::size_t size);
 
