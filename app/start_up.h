@@ -31,8 +31,8 @@ inline constexpr std::int32_t kReplayStartTime = 12 * 60 * 60;
 // kReplayStartTime; any other reads the system's.
 std::unique_ptr<Clock> SessionClock(const std::optional<std::uint64_t>& seed);
 
-// What the program reads beside the start-up, each waited for where it is first needed: the font
-// configuration before the title window shows, and the database when StartGame fills it. Without
+// What the program reads beside the start-up, each waited for where it is first needed: the
+// system's fonts before the title window shows, and the database when StartGame fills it. Without
 // them nothing is waited for and StartGame reads the database itself.
 struct StartUpLoads {
     std::function<void()> awaitFonts;
